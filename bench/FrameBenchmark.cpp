@@ -2,7 +2,6 @@
 // one draw call for the frame, or with two draw calls per cell.
 
 #include "engine/DisplayManager.h"
-#include "engine/Platform.h"
 
 #include <benchmark/benchmark.h>
 

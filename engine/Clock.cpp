@@ -1,13 +1,13 @@
 #include "Clock.h"
 
-#include "Platform.h"
+#include "detail/Platform.h"
 
 namespace lm {
 
-Clock::Clock() : previous_time(platform::microseconds()) {}
+Clock::Clock() : previous_time(detail::platform::microseconds()) {}
 
 int Clock::lap() {
-    const std::uint32_t now = platform::microseconds();
+    const std::uint32_t now = detail::platform::microseconds();
     // Unsigned subtraction gives the true duration across the counter's wrap-around.
     const std::uint32_t difference = now - previous_time;
     previous_time = now;
@@ -15,7 +15,7 @@ int Clock::lap() {
 }
 
 int Clock::elapsed() const {
-    return static_cast<int>(platform::microseconds() - previous_time);
+    return static_cast<int>(detail::platform::microseconds() - previous_time);
 }
 
 }  // namespace lm

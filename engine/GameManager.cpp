@@ -7,7 +7,7 @@
 #include "EventStep.h"
 #include "InputManager.h"
 #include "LogManager.h"
-#include "Platform.h"
+#include "detail/Platform.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
 
@@ -41,8 +41,8 @@ int GameManager::startUp() {
     display_manager.startUp();
     InputManager::getInstance().startUp();  // needs the display started
     ResourceManager::getInstance().startUp();
-    platform::beginTimerResolution();
-    platform::catchStopSignals();
+    detail::platform::beginTimerResolution();
+    detail::platform::catchStopSignals();
     WorldManager::getInstance().setBoundary(Box(Vector(0, 0),
                                                 static_cast<float>(display_manager.getHorizontal()),
                                                 static_cast<float>(display_manager.getVertical())));
@@ -56,8 +56,8 @@ void GameManager::shutDown() {
     WorldManager::getInstance().shutDown();  // destructors may still write to the log
     LogManager::getInstance().shutDown();
     game_over = true;
-    platform::endTimerResolution();
-    platform::endStopSignals();
+    detail::platform::endTimerResolution();
+    detail::platform::endStopSignals();
     Manager::shutDown();
 }
 
@@ -83,7 +83,7 @@ void GameManager::run() {
         clock.lap();
         if (sleep_time > 0) {
             // Rounded up: the part of a millisecond slept too long is carried like any oversleep.
-            platform::sleepMilliseconds((sleep_time + 999) / 1000);
+            detail::platform::sleepMilliseconds((sleep_time + 999) / 1000);
         }
         const int actual_sleep_time = clock.elapsed();
         // Time lost (work over the frame time, or a sleep that lasted too long) is made up in the
@@ -91,7 +91,7 @@ void GameManager::run() {
         adjust_time =
             std::clamp(actual_sleep_time - sleep_time, 0, MAX_CARRIED_FRAMES * frame_time_us);
 
-        if (const char* p_signal = platform::stopSignal(); p_signal != nullptr && !game_over) {
+        if (const char* p_signal = detail::platform::stopSignal(); p_signal != nullptr && !game_over) {
             LogManager::getInstance().writeLog("GameManager: %s received, ending the game",
                                                p_signal);
             game_over = true;

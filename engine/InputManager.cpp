@@ -5,7 +5,7 @@
 #include "EventKeyboard.h"
 #include "EventMouse.h"
 #include "GameManager.h"
-#include "InputSnapshot.h"
+#include "detail/InputSnapshot.h"
 #include "LogManager.h"
 
 #include <SFML/Window/Event.hpp>
@@ -144,7 +144,7 @@ void InputManager::getInput() {
     // Keys and buttons held down are the whole desktop's: while another window has the focus,
     // what is typed there is not for the game.
     if (p_window->hasFocus()) {
-        readHeld(InputSnapshot());
+        readHeld(detail::InputSnapshot());
     }
 }
 
@@ -178,7 +178,7 @@ void InputManager::readQueue(sf::Window& window) const {
     }
 }
 
-void InputManager::readHeld(const InputSnapshot& input_now) const {
+void InputManager::readHeld(const detail::InputSnapshot& input_now) const {
     for (const KeyMapping& mapping : KEYS_IN_TEST_ORDER) {
         if (input_now.isKeyPressed(mapping.sfml_key)) {
             EventKeyboard keyboard;

@@ -8,7 +8,9 @@ class Window;
 
 namespace lm {
 
+namespace detail {
 class InputSnapshot;
+}
 
 /// Turns the keyboard and the mouse into events once per pass of the game loop, read through the
 /// display manager's window.
@@ -40,7 +42,7 @@ private:
     /// Broadcasts what the window's queue holds, emptying it.
     void readQueue(sf::Window& window) const;
     /// Broadcasts the keys and the mouse buttons held down.
-    void readHeld(const InputSnapshot& input_now) const;
+    void readHeld(const detail::InputSnapshot& input_now) const;
 };
 
 }  // namespace lm

@@ -1,6 +1,6 @@
 #include "Music.h"
 
-#include "AudioDevice.h"
+#include "detail/AudioDevice.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 
@@ -14,7 +14,7 @@ Music& Music::operator=(Music&& other) noexcept = default;
 Music::~Music() = default;
 
 int Music::loadMusic(std::string filename) {
-    if (!audio_device::available()) {
+    if (!detail::audio_device::available()) {
         // Nothing can be played, but a file that cannot be read is still reported.
         sf::InputSoundFile file;
         return file.openFromFile(filename) ? 0 : -1;

@@ -1,6 +1,6 @@
 #include "ResourceManager.h"
 
-#include "AudioDevice.h"
+#include "detail/AudioDevice.h"
 #include "LogManager.h"
 
 #include <utility>
@@ -12,14 +12,14 @@ namespace {
 /// Loads a file into the next entry of a table, with its entry's own load operation; the message
 /// for a full table is the table's.
 template <typename Entry, int CAPACITY>
-int loadInto(ResourceTable<Entry, CAPACITY>& table, int (Entry::*load)(std::string),
+int loadInto(detail::ResourceTable<Entry, CAPACITY>& table, int (Entry::*load)(std::string),
              std::string filename, std::string label, const char* full_message) {
     const LogManager& log_manager = LogManager::getInstance();
     if (table.isFull()) {
         log_manager.writeLog(full_message);
         return -1;
     }
-    if (audio_device::available() && !audio_device::hasFreeVoice()) {
+    if (detail::audio_device::available() && !detail::audio_device::hasFreeVoice()) {
         log_manager.writeLog("ResourceManager: no audio voice left for '%s'", filename.c_str());
         return -1;
     }

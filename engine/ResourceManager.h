@@ -2,7 +2,7 @@
 
 #include "Constants.h"
 #include "Music.h"
-#include "ResourceTable.h"
+#include "detail/ResourceTable.h"
 #include "Sound.h"
 #include "SpriteResourceManager.h"
 
@@ -47,8 +47,8 @@ public:
 private:
     ResourceManager();
 
-    ResourceTable<Sound, MAX_SOUNDS> sound;  // the sound effects
-    ResourceTable<Music, MAX_MUSICS> music;  // the music tracks
+    detail::ResourceTable<Sound, MAX_SOUNDS> sound;  // the sound effects
+    detail::ResourceTable<Music, MAX_MUSICS> music;  // the music tracks
 };
 
 }  // namespace lm

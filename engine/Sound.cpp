@@ -1,6 +1,6 @@
 #include "Sound.h"
 
-#include "AudioDevice.h"
+#include "detail/AudioDevice.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 
@@ -21,7 +21,7 @@ Sound::Sound(Sound&& other) noexcept = default;
 Sound& Sound::operator=(Sound&& other) noexcept = default;
 
 int Sound::loadSound(std::string filename) {
-    if (!audio_device::available()) {
+    if (!detail::audio_device::available()) {
         // Nothing can be played, but a file that cannot be read is still reported.
         sf::InputSoundFile file;
         return file.openFromFile(filename) ? 0 : -1;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Box.h"
-#include "CollisionGrid.h"
+#include "detail/CollisionGrid.h"
 #include "Constants.h"
 #include "Manager.h"
 #include "Vector.h"
@@ -95,7 +95,7 @@ private:
 
     ObjectList objects;         // every object, in insertion order
     ObjectList deletions;       // objects marked for deletion, each at most once
-    CollisionGrid grid;         // the solid objects by where they are
+    detail::CollisionGrid grid;         // the solid objects by where they are
     mutable ObjectList nearby;  // a search's candidates, kept for their room
     std::array<ObjectList, MAX_ALTITUDE + 1>
         by_altitude;         // a drawing's objects, kept for their room

@@ -1,6 +1,6 @@
 #include "GameResource.h"
 #include "StartScreen.h"
-#include "engine/AudioDevice.h"
+#include "engine/detail/AudioDevice.h"
 #include "engine/Box.h"
 #include "engine/DisplayManager.h"
 #include "engine/GameManager.h"
@@ -25,7 +25,7 @@ void loadResources() {
 }  // namespace
 
 int main() {
-    const bool audio = lm::audio_device::available();
+    const bool audio = lm::detail::audio_device::available();
     lm::GameManager& game_manager = lm::GameManager::getInstance();
     game_manager.startUp();
     if (lm::DisplayManager::getInstance().getWindow() == nullptr) {

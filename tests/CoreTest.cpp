@@ -7,7 +7,7 @@
 #include "engine/GameManager.h"
 #include "engine/InputManager.h"
 #include "engine/LogManager.h"
-#include "engine/Platform.h"
+#include "engine/detail/Platform.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -48,7 +48,7 @@ TEST(LogManagerTest, WritesOneLinePerMessageToAFileItEmptiesAtStartUp) {
 /// Scripted time, from just below the wrap of the 32-bit microsecond count, which the loop must
 /// not notice. It moves only when a pass works or the loop sleeps; each sleep (milliseconds)
 /// lasts as long as asked plus the next of the (at most 8) oversleeps.
-struct ScriptedTime : lm::platform::TimeSource {
+struct ScriptedTime : lm::detail::platform::TimeSource {
     std::uint32_t now = 0xFFFFFFFFu - 20000u;
     std::vector<int> sleeps, oversleeps;
     std::uint32_t microseconds() override { return now; }
@@ -76,12 +76,12 @@ TEST_F(CoreTest, TheLoopSleepsOutEachFrameMakesUpWhatWasLostAndEndsOnGameOverOrA
         {{-1, 0}, {}, {33}}};
     lm::GameManager& game = lm::GameManager::getInstance();
     EXPECT_EQ(lm::InputManager::getInstance().startUp(), -1) << "no window to read";
-    lm::platform::catchStopSignals();
+    lm::detail::platform::catchStopSignals();
     for (const auto& row : table) {
         ScriptedTime time;
         time.oversleeps = row[1];
         time.oversleeps.resize(8);
-        lm::platform::setTimeSource(&time);
+        lm::detail::platform::setTimeSource(&time);
         Journal passes;
         Recorder worker("worker", passes);
         worker.reaction = [&](const lm::Event*) {
@@ -94,17 +94,17 @@ TEST_F(CoreTest, TheLoopSleepsOutEachFrameMakesUpWhatWasLostAndEndsOnGameOverOrA
         EXPECT_EQ(time.sleeps, row[2]) << "work " << row[0][0];
         EXPECT_EQ(logLines().back(), "GameManager: run ended");
     }
-    lm::platform::setTimeSource(nullptr);
-    lm::platform::endStopSignals();
+    lm::detail::platform::setTimeSource(nullptr);
+    lm::detail::platform::endStopSignals();
     EXPECT_EQ(logLines().rbegin()[1], "GameManager: SIGTERM received, ending the game");
 }
 
 TEST(StopSignalTest, EachOneAsksToStopASecondOneEndsTheProgramAndSleepsTakeTheirTime) {
     EXPECT_EXIT(
-        (lm::platform::catchStopSignals(), std::raise(SIGHUP), std::raise(SIGHUP), std::exit(0)),
+        (lm::detail::platform::catchStopSignals(), std::raise(SIGHUP), std::raise(SIGHUP), std::exit(0)),
         ::testing::KilledBySignal(SIGHUP), "");
     lm::Clock clock;
-    lm::platform::sleepMilliseconds(3);
+    lm::detail::platform::sleepMilliseconds(3);
     EXPECT_GE(clock.lap(), 3000);
 }
 

@@ -5,7 +5,7 @@
 /// The few services of the operating system that the game loop needs: a monotonic clock, a sleep,
 /// a request for a fine timer resolution during the run (where the system wants one), and the
 /// signals that ask the program to stop.
-namespace lm::platform {
+namespace lm::detail::platform {
 
 /// Microseconds on a monotonic clock, modulo 2^32. Only differences of two readings mean anything;
 /// taken in unsigned 32-bit arithmetic they are true durations up to about 71 minutes.
@@ -40,4 +40,4 @@ public:
 /// nullptr goes back to the system's. The source is not owned and must outlive its use.
 void setTimeSource(TimeSource* source);
 
-}  // namespace lm::platform
+}  // namespace lm::detail::platform

@@ -9,7 +9,7 @@
 #include <ctime>
 #endif
 
-namespace lm::platform {
+namespace lm::detail::platform {
 
 namespace {
 
@@ -130,4 +130,4 @@ void setTimeSource(TimeSource* source) {
     installed_source = source;
 }
 
-}  // namespace lm::platform
+}  // namespace lm::detail::platform

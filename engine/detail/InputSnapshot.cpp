@@ -7,7 +7,7 @@
 #include <utility>
 #endif
 
-namespace lm {
+namespace lm::detail {
 
 #ifdef LM_INPUT_FROM_X11
 
@@ -144,4 +144,4 @@ sf::Vector2i InputSnapshot::getPointerPosition() const {
     return from_server ? pointer_position : sf::Mouse::getPosition();
 }
 
-}  // namespace lm
+}  // namespace lm::detail

@@ -4,7 +4,7 @@
 /// voice, so that neither a missing device nor a full set of voices ever reaches the library: it
 /// reports every failed call on its error stream, and a sound made without a voice of its own
 /// takes a stray one and corrupts memory.
-namespace lm::audio_device {
+namespace lm::detail::audio_device {
 
 /// Whether sound can be played at all: the audio library is given a short silence and must take
 /// it without a complaint. Without a working audio device no sound or music takes a voice, and
@@ -14,4 +14,4 @@ bool available();
 /// Whether the audio library has a voice left for one more sound or music track.
 bool hasFreeVoice();
 
-}  // namespace lm::audio_device
+}  // namespace lm::detail::audio_device

@@ -1,11 +1,11 @@
 #include "CollisionGrid.h"
 
-#include "Object.h"
+#include "../Object.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace lm {
+namespace lm::detail {
 
 namespace {
 
@@ -148,4 +148,4 @@ void CollisionGrid::unfile(Entry& entry) {
     entry.aside = false;
 }
 
-}  // namespace lm
+}  // namespace lm::detail

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace lm {
+namespace lm::detail {
 
 /// A fixed-capacity table of loaded resources found by label, such as the sound effects or the
 /// music tracks. Entries are filled densely from index 0 in load order; a lookup gives the first
@@ -60,4 +60,4 @@ private:
     int count = 0;                        // entries in use
 };
 
-}  // namespace lm
+}  // namespace lm::detail

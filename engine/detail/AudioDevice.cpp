@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-namespace lm::audio_device {
+namespace lm::detail::audio_device {
 
 bool available() {
     // The audio library reports every failure on its error stream, from "Failed to open the audio
@@ -48,4 +48,4 @@ bool hasFreeVoice() {
     return true;
 }
 
-}  // namespace lm::audio_device
+}  // namespace lm::detail::audio_device

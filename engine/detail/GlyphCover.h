@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace lm {
+namespace lm::detail {
 
 /// Where the glyphs drawn so far in a frame lie on the window, in tiles for quick lookup.
 ///
@@ -90,4 +90,4 @@ void GlyphCover::forEachOverlap(const Edges& area, Cover cover) {
     }
 }
 
-}  // namespace lm
+}  // namespace lm::detail

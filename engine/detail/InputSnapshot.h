@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace lm {
+namespace lm::detail {
 
 /// The keyboard and the mouse as they are at one moment, for the input manager. Asked key by key
 /// and button by button, the windowing library makes one round trip to the X server per question
@@ -33,4 +33,4 @@ private:
     bool from_server;               // false: each question is asked of the windowing library
 };
 
-}  // namespace lm
+}  // namespace lm::detail

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "Box.h"
+#include "../Box.h"
 
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 namespace lm {
-
 class Object;
+}  // namespace lm
+
+namespace lm::detail {
 
 /// A broad-phase index of the world's solid objects for collision searches: a uniform grid of
 /// square buckets, each holding the objects whose boxes reach into it. Objects whose boxes span
@@ -73,4 +75,4 @@ private:
     mutable std::vector<Entry*> scratch;  // a search's finds before sorting
 };
 
-}  // namespace lm
+}  // namespace lm::detail

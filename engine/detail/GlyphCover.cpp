@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lm {
+namespace lm::detail {
 
 void GlyphCover::reset(float window_width, float window_height) {
     for (const std::uint32_t tile : used_tiles) {
@@ -72,4 +72,4 @@ bool GlyphCover::tilesOf(const Edges& rect, int& x0, int& y0, int& x1, int& y1) 
     return true;
 }
 
-}  // namespace lm
+}  // namespace lm::detail
