@@ -155,8 +155,8 @@ void DisplayManager::addCell(sf::Vector2f background_corner, sf::Vector2f glyph_
     // still as black as the background: only the overlaps with earlier glyphs need drawing.
     const sf::Vector2f white(1, 1);
     const detail::GlyphCover::Edges background{background_corner.x, background_corner.y,
-                                       background_corner.x + charWidth(),
-                                       background_corner.y + charHeight()};
+                                               background_corner.x + charWidth(),
+                                               background_corner.y + charHeight()};
     const auto draw_background = [&](const detail::GlyphCover::Edges& part) {
         addQuad({part.left, part.top}, {part.right, part.bottom}, WINDOW_BACKGROUND_COLOR_DEFAULT,
                 white, white);

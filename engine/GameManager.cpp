@@ -7,9 +7,9 @@
 #include "EventStep.h"
 #include "InputManager.h"
 #include "LogManager.h"
-#include "detail/Platform.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
+#include "detail/Platform.h"
 
 #include <algorithm>
 
@@ -91,7 +91,8 @@ void GameManager::run() {
         adjust_time =
             std::clamp(actual_sleep_time - sleep_time, 0, MAX_CARRIED_FRAMES * frame_time_us);
 
-        if (const char* p_signal = detail::platform::stopSignal(); p_signal != nullptr && !game_over) {
+        if (const char* p_signal = detail::platform::stopSignal();
+            p_signal != nullptr && !game_over) {
             LogManager::getInstance().writeLog("GameManager: %s received, ending the game",
                                                p_signal);
             game_over = true;

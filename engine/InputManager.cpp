@@ -5,8 +5,8 @@
 #include "EventKeyboard.h"
 #include "EventMouse.h"
 #include "GameManager.h"
-#include "detail/InputSnapshot.h"
 #include "LogManager.h"
+#include "detail/InputSnapshot.h"
 
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>

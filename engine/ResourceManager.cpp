@@ -1,7 +1,7 @@
 #include "ResourceManager.h"
 
-#include "detail/AudioDevice.h"
 #include "LogManager.h"
+#include "detail/AudioDevice.h"
 
 #include <utility>
 

@@ -2,9 +2,9 @@
 
 #include "Constants.h"
 #include "Music.h"
-#include "detail/ResourceTable.h"
 #include "Sound.h"
 #include "SpriteResourceManager.h"
+#include "detail/ResourceTable.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Box.h"
-#include "detail/CollisionGrid.h"
 #include "Constants.h"
 #include "Manager.h"
 #include "Vector.h"
+#include "detail/CollisionGrid.h"
 
 #include <array>
 #include <string>
@@ -93,10 +93,10 @@ private:
     /// Deletes the marked objects, including those that destructors mark meanwhile.
     void deleteMarked();
 
-    ObjectList objects;         // every object, in insertion order
-    ObjectList deletions;       // objects marked for deletion, each at most once
-    detail::CollisionGrid grid;         // the solid objects by where they are
-    mutable ObjectList nearby;  // a search's candidates, kept for their room
+    ObjectList objects;          // every object, in insertion order
+    ObjectList deletions;        // objects marked for deletion, each at most once
+    detail::CollisionGrid grid;  // the solid objects by where they are
+    mutable ObjectList nearby;   // a search's candidates, kept for their room
     std::array<ObjectList, MAX_ALTITUDE + 1>
         by_altitude;         // a drawing's objects, kept for their room
     Box boundary;            // the world's extent; its corner is taken as (0, 0)

@@ -1,12 +1,12 @@
 #include "GameResource.h"
 #include "StartScreen.h"
-#include "engine/detail/AudioDevice.h"
 #include "engine/Box.h"
 #include "engine/DisplayManager.h"
 #include "engine/GameManager.h"
 #include "engine/LogManager.h"
 #include "engine/Vector.h"
 #include "engine/WorldManager.h"
+#include "engine/detail/AudioDevice.h"
 
 #include <cstdio>
 #include <filesystem>

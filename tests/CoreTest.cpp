@@ -100,9 +100,9 @@ TEST_F(CoreTest, TheLoopSleepsOutEachFrameMakesUpWhatWasLostAndEndsOnGameOverOrA
 }
 
 TEST(StopSignalTest, EachOneAsksToStopASecondOneEndsTheProgramAndSleepsTakeTheirTime) {
-    EXPECT_EXIT(
-        (lm::detail::platform::catchStopSignals(), std::raise(SIGHUP), std::raise(SIGHUP), std::exit(0)),
-        ::testing::KilledBySignal(SIGHUP), "");
+    EXPECT_EXIT((lm::detail::platform::catchStopSignals(), std::raise(SIGHUP), std::raise(SIGHUP),
+                 std::exit(0)),
+                ::testing::KilledBySignal(SIGHUP), "");
     lm::Clock clock;
     lm::detail::platform::sleepMilliseconds(3);
     EXPECT_GE(clock.lap(), 3000);
