@@ -5,20 +5,20 @@
 namespace lm {
 
 /// A stopwatch in microseconds on the platform's monotonic clock. The game loop times each pass and
-/// each sleep with it.
+/// each sleep with it. Durations are 64-bit: a stop of any length is measured as it was.
 class Clock {
 public:
     /// Starts timing from now.
     Clock();
 
     /// Microseconds since the previous lap (or construction); the next lap is timed from now.
-    int lap();
+    std::int64_t lap();
 
     /// Microseconds since the previous lap (or construction); nothing is reset.
-    int elapsed() const;
+    std::int64_t elapsed() const;
 
 private:
-    std::uint32_t previous_time;  // microseconds, modulo 2^32
+    std::int64_t previous_time;  // microseconds on the monotonic clock
 };
 
 }  // namespace lm

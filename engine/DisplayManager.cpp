@@ -2,12 +2,19 @@
 
 #include "LogManager.h"
 #include "WorldManager.h"
+#include "detail/DataFile.h"
 
 #include <algorithm>
 #include <locale>
 
 #if defined(__unix__) && !defined(__APPLE__)
 #include <X11/Xlib.h>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <thread>
 #endif
 
 namespace lm {
@@ -26,6 +33,56 @@ const sf::Color GLYPH_COLORS[] = {
     sf::Color::Blue,  sf::Color::Magenta, sf::Color::Cyan,  sf::Color::White,
 };
 
+#if defined(__unix__) && !defined(__APPLE__)
+
+/// How long an X server has to answer: one that takes the connection and never answers would
+/// otherwise hold the start-up for ever.
+constexpr auto DISPLAY_PATIENCE = std::chrono::seconds(5);
+
+/// Opens the display named by DISPLAY, waiting at most so long for the server's answer; null when
+/// none came. The connection is made on a thread of its own, which is left behind when the server
+/// does not answer (and closes a connection that comes too late).
+Display* openDisplayWithin(std::chrono::seconds patience) {
+    struct Attempt {
+        std::mutex mutex;
+        std::condition_variable answered;
+        bool done = false;       // the server answered, or refused
+        bool abandoned = false;  // nobody waits any more
+        Display* p_display = nullptr;
+    };
+    const auto attempt = std::make_shared<Attempt>();
+    std::thread([attempt] {
+        Display* p_display = XOpenDisplay(nullptr);
+        const std::lock_guard<std::mutex> lock(attempt->mutex);
+        if (attempt->abandoned) {
+            if (p_display != nullptr) {
+                XCloseDisplay(p_display);
+            }
+            return;
+        }
+        attempt->p_display = p_display;
+        attempt->done = true;
+        attempt->answered.notify_one();
+    }).detach();
+    std::unique_lock<std::mutex> lock(attempt->mutex);
+    if (!attempt->answered.wait_for(lock, patience, [&attempt] { return attempt->done; })) {
+        attempt->abandoned = true;
+        return nullptr;
+    }
+    return attempt->p_display;
+}
+
+/// Xlib calls this when the connection to the X server breaks (the server ended, the network
+/// went): no window can be drawn or closed any more, so the game ends here, its log complete up
+/// to this line. Never returns.
+int onDisplayLost(Display*) {
+    LogManager::getInstance().writeLog(
+        "DisplayManager: Error! The display was lost: the game ends.");
+    std::_Exit(1);
+}
+
+#endif
+
 /// A connection to the X display named by DISPLAY on X11 systems, held for the life of the object.
 /// The windowing library aborts the program when it cannot reach the display, so the window is
 /// opened only while one is held: a server that resets when its last client leaves (a virtual
@@ -33,7 +90,7 @@ const sf::Color GLYPH_COLORS[] = {
 class DisplayConnection {
 public:
 #if defined(__unix__) && !defined(__APPLE__)
-    DisplayConnection() : p_display(XOpenDisplay(nullptr)) {}
+    DisplayConnection() : p_display(openDisplayWithin(DISPLAY_PATIENCE)) {}
     ~DisplayConnection() {
         if (p_display != nullptr) {
             XCloseDisplay(p_display);
@@ -80,6 +137,8 @@ DisplayManager& DisplayManager::getInstance() {
     return instance;
 }
 
+DisplayManager::~DisplayManager() = default;
+
 int DisplayManager::startUp() {
     if (p_window != nullptr) {
         return 0;
@@ -90,6 +149,9 @@ int DisplayManager::startUp() {
             "DisplayManager: Error! No display available: cannot open the window.");
         return -1;
     }
+#if defined(__unix__) && !defined(__APPLE__)
+    XSetIOErrorHandler(onDisplayLost);
+#endif
     p_window = new sf::RenderWindow(
         sf::VideoMode(static_cast<unsigned int>(window_horizontal_pixels),
                       static_cast<unsigned int>(window_vertical_pixels), BITS_PER_PIXEL),
@@ -99,7 +161,10 @@ int DisplayManager::startUp() {
     p_window->clear(FRAME_CLEAR_COLOR);  // the first frame starts black, as every later one does
     glyph_cover.reset(static_cast<float>(window_horizontal_pixels),
                       static_cast<float>(window_vertical_pixels));
-    if (!font.loadFromFile(FONT_FILE_DEFAULT)) {
+    // Read through a file of the engine's own, which refuses a FIFO or a device in its place. The
+    // font reads its glyphs from it as they are needed.
+    font_file = std::make_unique<detail::DataFile>(FONT_FILE_DEFAULT);
+    if (!font_file->isOpen() || !font.loadFromStream(*font_file)) {
         LogManager::getInstance().writeLog(
             "DisplayManager: Error! Cannot load the font '%s': cells show no characters.",
             FONT_FILE_DEFAULT);
@@ -132,7 +197,15 @@ int DisplayManager::drawCh(Vector world_pos, char ch, Color color) {
     const sf::Vector2f glyph_position(pixel.getX(), pixel.getY() - charHeight() * 0.5f);
 
     if (!cell_by_cell) {
-        addCell(background_corner, glyph_position, ch);
+        // A cell that changes no pixel of the picture is left out of the frame. (Cell by cell,
+        // every cell is drawn: that is the plain drawing the frame's is measured against.)
+        const float margin = reach();
+        if (-margin <= pixel.getX() &&
+            pixel.getX() <= static_cast<float>(window_horizontal_pixels) + margin &&
+            -margin <= pixel.getY() &&
+            pixel.getY() <= static_cast<float>(window_vertical_pixels) + margin) {
+            addCell(background_corner, glyph_position, ch);
+        }
         return 0;
     }
     cell_background.setSize(sf::Vector2f(charWidth(), charHeight()));
@@ -203,6 +276,17 @@ void DisplayManager::addQuad(sf::Vector2f top_left, sf::Vector2f bottom_right, s
     };
     frame_vertices.insert(frame_vertices.end(),
                           {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
+}
+
+float DisplayManager::reach() const {
+    return 2.0f * static_cast<float>(glyphSize());
+}
+
+Box DisplayManager::visibleBox() const {
+    const float margin = reach();
+    return Box(viewToWorld(pixelsToSpaces(Vector(-margin, -margin))),
+               (static_cast<float>(window_horizontal_pixels) + 2 * margin) / charHeight(),
+               (static_cast<float>(window_vertical_pixels) + 2 * margin) / charWidth());
 }
 
 int DisplayManager::drawString(Vector world_pos, std::string str, Justification just, Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Box.h"
 #include "Constants.h"
 #include "Manager.h"
 #include "Vector.h"
@@ -12,10 +13,15 @@
 #include <SFML/Graphics/Vertex.hpp>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace lm {
+
+namespace detail {
+class DataFile;
+}
 
 /// Owns the game's window and draws the world as a grid of character cells: each cell is a black
 /// background rectangle with one bold glyph of the font "lm-font.ttf" on top of it.
@@ -32,6 +38,7 @@ namespace lm {
 class DisplayManager : public Manager {
 public:
     static DisplayManager& getInstance();
+    ~DisplayManager() override;
 
     /// Opens the window and loads the font (a missing font only leaves the glyphs out). 0, also
     /// when the window is open already; -1 when no window could be made, for instance because no
@@ -43,8 +50,14 @@ public:
 
     /// Draws one cell at a world position; -1 when there is no window. A glyph drawn with a colour
     /// outside BLACK to WHITE keeps the colour of the previous glyph (UNDEFINED_COLOR also writes
-    /// "DisplayManager: no color specified" to the log).
+    /// "DisplayManager: no color specified" to the log). A cell that changes no pixel of the
+    /// picture is left out.
     int drawCh(Vector world_pos, char ch, Color color);
+
+    /// The part of the world whose cells can change the picture, in world cells: the window's
+    /// picture and, around it, a margin for the glyphs and backgrounds of cells just outside it
+    /// that reach in.
+    Box visibleBox() const;
 
     /// Draws one cell per character, starting at world_pos, centred on it or ending just before
     /// it. Always 0.
@@ -90,6 +103,9 @@ private:
 
     /// The character size of every glyph.
     unsigned int glyphSize() const;
+    /// How far, in pixels, a cell's glyph and background can reach from its position: no farther
+    /// than two glyph sizes.
+    float reach() const;
     /// Scales the picture to the window's size, when that has changed, keeping its shape.
     void fitPicture();
     /// Adds the two triangles of an axis-aligned quad to the frame.
@@ -99,12 +115,13 @@ private:
     /// cell-by-cell method would draw them.
     void addCell(sf::Vector2f background_corner, sf::Vector2f glyph_position, char ch);
 
-    sf::Font font;                 // glyphs of every cell
-    sf::RenderWindow* p_window;    // owned; null until startUp, kept after shutDown
-    int window_horizontal_pixels;  // window width
-    int window_vertical_pixels;    // window height
-    int window_horizontal_chars;   // width of the cell grid
-    int window_vertical_chars;     // height of the cell grid
+    std::unique_ptr<detail::DataFile> font_file;  // the font's source, for the font's life
+    sf::Font font;                                // glyphs of every cell
+    sf::RenderWindow* p_window;                   // owned; null until startUp, kept after shutDown
+    int window_horizontal_pixels;                 // window width
+    int window_vertical_pixels;                   // window height
+    int window_horizontal_chars;                  // width of the cell grid
+    int window_vertical_chars;                    // height of the cell grid
 
     sf::Vector2u fitted_size;  // of the window, when the picture was last fitted to it
     sf::Color glyph_color;     // of the last glyph drawn: an undefined colour keeps it

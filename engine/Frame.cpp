@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "Box.h"
 #include "DisplayManager.h"
 
 #include <utility>
@@ -46,8 +47,23 @@ int Frame::draw(Vector position, Color color) const {
     const int x_offset = width / 2;
     const int y_offset = height / 2;
     const std::size_t length = frame_str.size();
+    // Only the rows and columns that can show are drawn, so a frame far larger than the window
+    // costs what the window shows. Without a colour every cell is drawn: each one says so in the
+    // log.
+    const Box visible = display_manager.visibleBox();
+    const auto shown = [color](float at, float corner, float extent) {
+        return color == UNDEFINED_COLOR || (corner <= at && at <= corner + extent);
+    };
     for (int y = 0; y < height; ++y) {
+        const float cell_y = position.getY() + static_cast<float>(y - y_offset);
+        if (!shown(cell_y, visible.getCorner().getY(), visible.getVertical())) {
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
+            const float cell_x = position.getX() + static_cast<float>(x - x_offset);
+            if (!shown(cell_x, visible.getCorner().getX(), visible.getHorizontal())) {
+                continue;
+            }
             // Computed in size_t: a frame's fields may disagree with its string, never overflow.
             const std::size_t index =
                 static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
@@ -55,9 +71,7 @@ int Frame::draw(Vector position, Color color) const {
             if (index >= length) {
                 return 0;
             }
-            const Vector cell(position.getX() + static_cast<float>(x - x_offset),
-                              position.getY() + static_cast<float>(y - y_offset));
-            display_manager.drawCh(cell, frame_str[index], color);
+            display_manager.drawCh(Vector(cell_x, cell_y), frame_str[index], color);
         }
     }
     return 0;

@@ -12,6 +12,7 @@
 #include "detail/Platform.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace lm {
 
@@ -34,6 +35,7 @@ GameManager& GameManager::getInstance() {
 }
 
 int GameManager::startUp() {
+    detail::platform::protectProcess();
     Manager::startUp();
     LogManager::getInstance().startUp();
     WorldManager::getInstance().startUp();
@@ -63,10 +65,12 @@ void GameManager::shutDown() {
 
 void GameManager::run() {
     // Kept in microseconds: whole milliseconds would lose up to a millisecond of every pass's
-    // work and sleep, and the passes would run slow by about that much.
-    const int frame_time_us = frame_time * 1000;
+    // work and sleep, and the passes would run slow by about that much. In 64 bits, so that a
+    // stop of any length (a suspended machine) is measured as it was.
+    const std::int64_t frame_time_us = std::int64_t{frame_time} * 1000;
+    const std::int64_t max_carried_us = MAX_CARRIED_FRAMES * frame_time_us;
     Clock clock;
-    int adjust_time = 0;  // microseconds of earlier overruns still to take off the sleeps
+    std::int64_t adjust_time = 0;  // microseconds of earlier overruns still to take off the sleeps
     while (!game_over) {
         clock.lap();
 
@@ -78,18 +82,19 @@ void GameManager::run() {
         world_manager.draw();
         DisplayManager::getInstance().swapBuffers();
 
-        const int loop_time = clock.elapsed();
-        const int sleep_time = frame_time_us - loop_time - adjust_time;
+        // A clock set back (by whoever can) makes a pass look shorter than nothing: it took no
+        // time. So the sleep is never longer than a frame.
+        const std::int64_t loop_time = std::max<std::int64_t>(clock.elapsed(), 0);
+        const std::int64_t sleep_time = frame_time_us - loop_time - adjust_time;
         clock.lap();
         if (sleep_time > 0) {
             // Rounded up: the part of a millisecond slept too long is carried like any oversleep.
-            detail::platform::sleepMilliseconds((sleep_time + 999) / 1000);
+            detail::platform::sleepMilliseconds(static_cast<int>((sleep_time + 999) / 1000));
         }
-        const int actual_sleep_time = clock.elapsed();
+        const std::int64_t actual_sleep_time = std::max<std::int64_t>(clock.elapsed(), 0);
         // Time lost (work over the frame time, or a sleep that lasted too long) is made up in the
         // next passes; time gained is never carried.
-        adjust_time =
-            std::clamp(actual_sleep_time - sleep_time, 0, MAX_CARRIED_FRAMES * frame_time_us);
+        adjust_time = std::clamp<std::int64_t>(actual_sleep_time - sleep_time, 0, max_carried_us);
 
         if (const char* p_signal = detail::platform::stopSignal();
             p_signal != nullptr && !game_over) {

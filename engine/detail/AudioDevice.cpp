@@ -5,16 +5,58 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace lm::detail::audio_device {
+
+namespace {
+
+/// Standard error goes to the null device for the life of the object. The libraries below the
+/// audio library (OpenAL, ALSA) write their own complaints there, a dozen lines and more when
+/// there is no sound card; what matters of them, that there is no sound, the game says itself.
+class QuietStandardError {
+public:
+#ifdef _WIN32
+    QuietStandardError() = default;
+#else
+    QuietStandardError() : saved(dup(2)) {
+        std::fflush(stderr);
+        const int null_device = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved != -1 && null_device != -1) {
+            dup2(null_device, 2);
+        }
+        if (null_device != -1) {
+            close(null_device);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved != -1) {
+            std::fflush(stderr);
+            dup2(saved, 2);
+            close(saved);
+        }
+    }
+
+private:
+    int saved;  // standard error as it was, or -1
+#endif
+};
+
+}  // namespace
 
 bool available() {
     // The audio library reports every failure on its error stream, from "Failed to open the audio
     // device" to each call that cannot work without one: a probe that makes it say anything has
     // found no working device. The probe holds no voice.
     static const bool answers = [] {
+        const QuietStandardError quiet;
         std::ostringstream complaints;
         std::streambuf* p_errors = sf::err().rdbuf(complaints.rdbuf());
         {

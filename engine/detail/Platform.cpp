@@ -7,6 +7,8 @@
 #else
 #include <cerrno>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace lm::detail::platform {
@@ -37,14 +39,14 @@ extern "C" void onStopSignal(int signal_number) {
 
 #ifdef _WIN32
 
-std::uint32_t systemMicroseconds() {
+std::int64_t systemMicroseconds() {
     LARGE_INTEGER frequency;
     LARGE_INTEGER count;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&count);
     const auto seconds = count.QuadPart / frequency.QuadPart;
     const auto rest = count.QuadPart % frequency.QuadPart;
-    return static_cast<std::uint32_t>(seconds * 1000000 + rest * 1000000 / frequency.QuadPart);
+    return static_cast<std::int64_t>(seconds * 1000000 + rest * 1000000 / frequency.QuadPart);
 }
 
 void systemSleep(int milliseconds) {
@@ -53,12 +55,11 @@ void systemSleep(int milliseconds) {
 
 #else
 
-std::uint32_t systemMicroseconds() {
+std::int64_t systemMicroseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const auto micros = static_cast<std::uint64_t>(now.tv_sec) * 1000000u +
-                        static_cast<std::uint64_t>(now.tv_nsec) / 1000u;
-    return static_cast<std::uint32_t>(micros);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000 +
+           static_cast<std::int64_t>(now.tv_nsec) / 1000;
 }
 
 void systemSleep(int milliseconds) {
@@ -72,7 +73,7 @@ void systemSleep(int milliseconds) {
 
 }  // namespace
 
-std::uint32_t microseconds() {
+std::int64_t microseconds() {
     return installed_source != nullptr ? installed_source->microseconds() : systemMicroseconds();
 }
 
@@ -124,6 +125,21 @@ const char* stopSignal() {
         default:
             return "SIGHUP";
     }
+}
+
+void protectProcess() {
+#ifndef _WIN32
+    for (int stream = 0; stream <= 2; ++stream) {
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) {
+            // The lowest free number is this one: the null device takes the stream's place.
+            const int null_device = open("/dev/null", O_RDWR);
+            if (null_device != stream && null_device != -1) {
+                close(null_device);
+            }
+        }
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 }
 
 void setTimeSource(TimeSource* source) {

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 /// The few services of the operating system that the game loop needs: a monotonic clock, a sleep,
-/// a request for a fine timer resolution during the run (where the system wants one), and the
-/// signals that ask the program to stop.
+/// a request for a fine timer resolution during the run (where the system wants one), the signals
+/// that ask the program to stop, and a process that its surroundings cannot upset.
 namespace lm::detail::platform {
 
-/// Microseconds on a monotonic clock, modulo 2^32. Only differences of two readings mean anything;
-/// taken in unsigned 32-bit arithmetic they are true durations up to about 71 minutes.
-std::uint32_t microseconds();
+/// Microseconds on a monotonic clock, in 64 bits: a difference of two readings is a true duration
+/// however long the program was stopped in between.
+std::int64_t microseconds();
 
 /// Suspends the thread for about this many milliseconds; does nothing for 0 or less.
 void sleepMilliseconds(int milliseconds);
@@ -28,11 +28,17 @@ void endStopSignals();
 /// The name of the stop signal that came since catchStopSignals ("SIGTERM"), or null.
 const char* stopSignal();
 
+/// Makes the process safe from how it was started: a standard stream that was closed is opened on
+/// the null device, so that no file or connection the program opens later takes its number (and
+/// receives what is written to standard error), and writing into a pipe whose reader has gone is
+/// an error the writer sees rather than a signal that ends the program. Harmless to call again.
+void protectProcess();
+
 /// A source of time and sleep. The system's is used unless another is installed.
 class TimeSource {
 public:
     virtual ~TimeSource() = default;
-    virtual std::uint32_t microseconds() = 0;
+    virtual std::int64_t microseconds() = 0;
     virtual void sleepMilliseconds(int milliseconds) = 0;
 };
 
