@@ -38,6 +38,12 @@ inline constexpr int MAX_ALTITUDE = 4;  // altitudes 0 to MAX_ALTITUDE are drawn
 inline constexpr int MAX_SPRITES = 1000;
 inline constexpr int MAX_SOUNDS = 128;
 inline constexpr int MAX_MUSICS = 128;
+// The largest sprite file read: 64 MiB, a frame of some 8,000 x 8,000 cells. A file that never
+// ends (a growing file) is refused once it is past this.
+inline constexpr long long MAX_SPRITE_FILE_BYTES = 64LL * 1024 * 1024;
+// The longest sound effect, which is decoded whole into memory (music streams from its file):
+// 2^25 samples, 64 MiB decoded, over six minutes of stereo sound at 44,100 samples a second.
+inline constexpr long long MAX_SOUND_SAMPLES = 1LL << 25;
 
 /// Colour of a character cell's glyph.
 enum Color : int {

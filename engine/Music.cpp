@@ -1,6 +1,7 @@
 #include "Music.h"
 
 #include "detail/AudioDevice.h"
+#include "detail/DataFile.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 
@@ -10,20 +11,36 @@ namespace lm {
 
 Music::Music() = default;
 Music::Music(Music&& other) noexcept = default;
-Music& Music::operator=(Music&& other) noexcept = default;
-Music::~Music() = default;
+
+Music& Music::operator=(Music&& other) noexcept {
+    // A stream plays on a thread of the audio library, reading its file: it stops before its file
+    // is closed.
+    music = std::move(other.music);
+    file = std::move(other.file);
+    label = std::move(other.label);
+    return *this;
+}
+
+Music::~Music() {
+    music.reset();
+}
 
 int Music::loadMusic(std::string filename) {
+    auto new_file = std::make_unique<detail::DataFile>(filename);
+    if (!new_file->isOpen()) {
+        return -1;
+    }
     if (!detail::audio_device::available()) {
         // Nothing can be played, but a file that cannot be read is still reported.
-        sf::InputSoundFile file;
-        return file.openFromFile(filename) ? 0 : -1;
+        sf::InputSoundFile decoder;
+        return decoder.openFromStream(*new_file) ? 0 : -1;
     }
     auto new_music = std::make_unique<sf::Music>();
-    if (!new_music->openFromFile(filename)) {
+    if (!new_music->openFromStream(*new_file)) {
         return -1;
     }
     music = std::move(new_music);
+    file = std::move(new_file);
     return 0;
 }
 

@@ -50,6 +50,10 @@ void ResourceManager::shutDown() {
     SpriteResourceManager::shutDown();
 }
 
+bool ResourceManager::hasAudio() const {
+    return detail::audio_device::available();
+}
+
 int ResourceManager::loadSound(std::string filename, std::string label) {
     return loadInto(sound, &Sound::loadSound, std::move(filename), std::move(label),
                     "ResourceManager: Sound array full");

@@ -20,6 +20,11 @@ public:
     /// stops the sprite store.
     void shutDown() override;
 
+    /// Whether sound can be heard: an audio device answers (asked once, at the first question).
+    /// Without one, sounds and music still load, and a file that cannot be read is still refused,
+    /// but nothing plays.
+    bool hasAudio() const;
+
     /// Loads a sound effect under a label. -1 when the table is full ("ResourceManager: Sound
     /// array full"), the audio library has no voice left, or the file cannot be read
     /// ("ResourceManager: unable to load from file").

@@ -1,6 +1,9 @@
 #include "Sound.h"
 
+#include "Constants.h"
+#include "LogManager.h"
 #include "detail/AudioDevice.h"
+#include "detail/DataFile.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 
@@ -21,13 +24,25 @@ Sound::Sound(Sound&& other) noexcept = default;
 Sound& Sound::operator=(Sound&& other) noexcept = default;
 
 int Sound::loadSound(std::string filename) {
+    detail::DataFile file(filename);
+    sf::InputSoundFile decoder;
+    if (!file.isOpen() || !decoder.openFromStream(file)) {
+        return -1;
+    }
+    // Decoded whole into memory: a longer sound would take the memory and the time of its length.
+    if (decoder.getSampleCount() > static_cast<sf::Uint64>(MAX_SOUND_SAMPLES)) {
+        LogManager::getInstance().writeLog(
+            "Sound: '%s' is too long to hold in memory: %llu samples, at most %lld (play it as "
+            "music)",
+            filename.c_str(), static_cast<unsigned long long>(decoder.getSampleCount()),
+            MAX_SOUND_SAMPLES);
+        return -1;
+    }
     if (!detail::audio_device::available()) {
-        // Nothing can be played, but a file that cannot be read is still reported.
-        sf::InputSoundFile file;
-        return file.openFromFile(filename) ? 0 : -1;
+        return 0;  // nothing can be played, but a file that cannot be read is still reported
     }
     auto new_buffer = std::make_unique<sf::SoundBuffer>();
-    if (!new_buffer->loadFromFile(filename)) {
+    if (file.seek(0) != 0 || !new_buffer->loadFromStream(file)) {
         return -1;
     }
     sound = std::make_unique<sf::Sound>(*new_buffer);

@@ -21,7 +21,8 @@ public:
     Sound& operator=(const Sound&) = delete;
 
     /// Reads and decodes the file, and takes a voice for it when there is an audio device; -1,
-    /// leaving the sound as it was, when the file cannot be read.
+    /// leaving the sound as it was, when the file cannot be read, is not a regular file, or holds
+    /// more than MAX_SOUND_SAMPLES samples (this with a line in the log).
     int loadSound(std::string filename);
 
     std::string getLabel() const;

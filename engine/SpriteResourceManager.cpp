@@ -2,11 +2,13 @@
 
 #include "LogManager.h"
 #include "Sprite.h"
+#include "detail/DataFile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <memory>
+#include <sstream>
 
 namespace lm {
 
@@ -116,7 +118,7 @@ void SpriteResourceManager::shutDown() {
     LogManager::getInstance().writeLog("SRM::shutDown(): Successfully stopped.");
 }
 
-std::string SpriteResourceManager::getLine(std::ifstream& file) {
+std::string SpriteResourceManager::getLine(std::istream& file) {
     std::string line;
     std::getline(file, line);
     if (!file.good()) {
@@ -129,7 +131,7 @@ std::string SpriteResourceManager::getLine(std::ifstream& file) {
     return line;
 }
 
-SpriteResourceManager::Lines SpriteResourceManager::readData(std::ifstream& file,
+SpriteResourceManager::Lines SpriteResourceManager::readData(std::istream& file,
                                                              std::string section) {
     const LogManager& log_manager = LogManager::getInstance();
     const std::string start = "<" + section + ">";
@@ -221,12 +223,20 @@ int SpriteResourceManager::loadSprite(std::string filename, std::string label) {
         return fail();
     }
     log_manager.writeLog("SRM::loadSprite(): Loading sprite '%s'.", filename.c_str());
-    std::ifstream file(filename);
-    if (!file.is_open()) {
+    detail::DataFile data_file(filename);
+    std::string content;
+    const detail::DataFile::Reading reading = data_file.readAll(content, MAX_SPRITE_FILE_BYTES);
+    if (reading == detail::DataFile::Reading::FAILED) {
         log_manager.writeLog("SRM::loadSprite(): Error! Cannot open file '%s'.", filename.c_str());
         return fail();
     }
     log_manager.writeLog("SRM::loadSprite(): Opened file '%s'.", filename.c_str());
+    if (reading == detail::DataFile::Reading::TOO_LARGE) {
+        log_manager.writeLog("SRM::loadSprite(): Error! File '%s' is larger than %lld bytes.",
+                             filename.c_str(), static_cast<long long>(MAX_SPRITE_FILE_BYTES));
+        return fail();
+    }
+    std::istringstream file(std::move(content));
     line_number = 0;
 
     Header header;
@@ -249,7 +259,7 @@ int SpriteResourceManager::loadSprite(std::string filename, std::string label) {
     return 0;
 }
 
-bool SpriteResourceManager::readHeader(std::ifstream& file, Header& header) {
+bool SpriteResourceManager::readHeader(std::istream& file, Header& header) {
     const LogManager& log_manager = LogManager::getInstance();
     Lines lines = readData(file, HEADER_SECTION);
     if (lines.empty()) {
@@ -337,7 +347,7 @@ std::unique_ptr<Sprite> SpriteResourceManager::readBody(Lines& body, const Heade
     return p_sprite;
 }
 
-bool SpriteResourceManager::readFooter(std::ifstream& file) {
+bool SpriteResourceManager::readFooter(std::istream& file) {
     const LogManager& log_manager = LogManager::getInstance();
     Lines lines = readData(file, FOOTER_SECTION);
     if (lines.empty()) {

@@ -5,7 +5,7 @@
 #include "Manager.h"
 
 #include <array>
-#include <fstream>
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +36,7 @@ class Sprite;
 ///
 /// No line may be empty, the file must end with a newline, and a carriage return before a newline
 /// is ignored. The loader is strict: every fault is written to the log, naming the line, and the
-/// sprite is then not loaded.
+/// sprite is then not loaded. Only a regular file of at most MAX_SPRITE_FILE_BYTES is read.
 class SpriteResourceManager : public Manager {
 public:
     ~SpriteResourceManager() override;
@@ -48,7 +48,9 @@ public:
     void shutDown() override;
 
     /// Reads a sprite file and stores the sprite under the label. 0 when loaded; -1, with the
-    /// reasons in the log and the store unchanged, when not.
+    /// reasons in the log and the store unchanged, when not. A file that is not a regular file
+    /// (a folder, a FIFO, a device) cannot be opened; one larger than MAX_SPRITE_FILE_BYTES is
+    /// refused unread beyond that.
     int loadSprite(std::string filename, std::string label);
 
     /// Deletes the first sprite with that label, keeping the order of the rest; -1 when none has
@@ -66,12 +68,12 @@ private:
 
     /// The next line without its newline and carriage return; empty, with an error in the log,
     /// when the file ends before a newline.
-    std::string getLine(std::ifstream& file);
+    std::string getLine(std::istream& file);
 
     /// The lines between "<section>" and "</section>"; empty, with an error in the log when the
     /// markers are wrong or missing, or when the section is empty. The start marker counts as
     /// read; the lines inside count as they are taken from the list.
-    Lines readData(std::ifstream& file, std::string section);
+    Lines readData(std::istream& file, std::string section);
 
     /// Takes every line that begins with the keyword out of the list and returns the value of the
     /// last one: its number, or -1 when there is none. Warns when more than one line counts.
@@ -95,14 +97,14 @@ private:
 
     /// Reads the header section and reports what it holds; false, with the reason in the log,
     /// when it lacks the frames, width or height.
-    bool readHeader(std::ifstream& file, Header& header);
+    bool readHeader(std::istream& file, Header& header);
 
     /// Makes the sprite that the header describes from the body section's lines; null, with the
     /// reason in the log, when the colour is unknown or the frames do not fill the body exactly.
     std::unique_ptr<Sprite> readBody(Lines& body, const Header& header);
 
     /// Reads the footer section; false, with the reason in the log, when it has no version.
-    bool readFooter(std::ifstream& file);
+    bool readFooter(std::istream& file);
 
     /// Counts the end marker of the section whose lines have all been taken.
     void endSection();

@@ -4,13 +4,14 @@
 #include "engine/DisplayManager.h"
 #include "engine/GameManager.h"
 #include "engine/LogManager.h"
+#include "engine/ResourceManager.h"
 #include "engine/Vector.h"
 #include "engine/WorldManager.h"
-#include "engine/detail/AudioDevice.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -22,10 +23,15 @@ void loadResources() {
     }
 }
 
+/// Says on standard error and in the log why the game cannot start.
+void refuse(const std::string& message) {
+    lm::LogManager::getInstance().writeLog("%s", message.c_str());
+    std::fprintf(stderr, "%s\n", message.c_str());
+}
+
 }  // namespace
 
 int main() {
-    const bool audio = lm::detail::audio_device::available();
     lm::GameManager& game_manager = lm::GameManager::getInstance();
     game_manager.startUp();
     if (lm::DisplayManager::getInstance().getWindow() == nullptr) {
@@ -38,24 +44,30 @@ int main() {
     }
     lm::LogManager& log_manager = lm::LogManager::getInstance();
     if (!log_manager.isOpen()) {
-        std::fputs(
-            "lumora: cannot write the log file lumora.log in this folder; the game runs "
-            "without a log.\n",
-            stderr);
+        std::fprintf(stderr,
+                     "lumora: cannot write the log file %s in this folder (%s); the game runs "
+                     "without a log.\n",
+                     log_manager.getLogFile().c_str(), log_manager.getError().c_str());
     }
-    // Started from a folder without the game's data, it could only show a black window.
-    if (!std::filesystem::is_directory("sprites") && !std::filesystem::exists("lm-font.ttf")) {
-        const std::string folder = std::filesystem::current_path().string();
-        const char* const message =
-            "lumora: the game's data is not in this folder (%s): it needs sprites/, sounds/ and "
-            "lm-font.ttf. Start the game with the lumora launcher, or from its data folder.";
-        log_manager.writeLog(message, folder.c_str());
-        std::fprintf(stderr, message, folder.c_str());
-        std::fputc('\n', stderr);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error) {
+        refuse("lumora: the folder the game was started in cannot be read (" + error.message() +
+               "); it may have been deleted. Start the game with the lumora launcher, or from its "
+               "data folder.");
         game_manager.shutDown();
         return 1;
     }
-    if (!audio) {
+    // Started from a folder without the game's data, it could only show a black window.
+    if (!std::filesystem::is_directory("sprites", error) &&
+        !std::filesystem::exists("lm-font.ttf", error)) {
+        refuse("lumora: the game's data is not in this folder (" + folder.string() +
+               "): it needs sprites/, sounds/ and lm-font.ttf. Start the game with the lumora "
+               "launcher, or from its data folder.");
+        game_manager.shutDown();
+        return 1;
+    }
+    if (!lm::ResourceManager::getInstance().hasAudio()) {
         log_manager.writeLog("lumora: no audio device answers: the game runs without sound.");
         std::fputs("lumora: no audio device answers: the game runs without sound.\n", stderr);
     }
