@@ -150,4 +150,21 @@ sf::Image capture(unsigned long window) {
     return image;
 }
 
+OtherWindow::OtherWindow() : window(0) {
+    if (display() == nullptr) {
+        return;
+    }
+    // In a corner, clear of the window under test.
+    window = XCreateSimpleWindow(display(), DefaultRootWindow(display()), 0, 0, 64, 64, 0, 0, 0);
+    XStoreName(display(), window, "Another program");
+    XMapWindow(display(), window);
+    focus(window);
+}
+
+OtherWindow::~OtherWindow() {
+    if (window != 0) {
+        sent(XDestroyWindow(display(), window));
+    }
+}
+
 }  // namespace lm_test::x

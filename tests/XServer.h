@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Window/Window.hpp>
 
 #include <string>
 
@@ -39,18 +38,19 @@ unsigned long findWindow(const std::string& title);
 sf::Image capture(unsigned long window);
 
 /// A window of the test's own that takes the keyboard focus for its life, as a terminal or another
-/// program's window does when the player turns to it.
+/// program's window does when the player turns to it. A plain X window: it needs no OpenGL, whose
+/// driver would be loaded and unloaded within the test.
 class OtherWindow {
 public:
-    OtherWindow() : window(sf::VideoMode(64, 64), "Another program") {
-        window.setPosition(sf::Vector2i(0, 0));  // in a corner, clear of the window under test
-        focus(window.getSystemHandle());
-    }
+    OtherWindow();
+    ~OtherWindow();
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
     /// Whether it has the focus.
-    bool hasFocus() const { return focused() == window.getSystemHandle(); }
+    bool hasFocus() const { return focused() == window; }
 
 private:
-    sf::Window window;
+    unsigned long window;
 };
 
 }  // namespace lm_test::x

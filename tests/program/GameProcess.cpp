@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -34,6 +35,23 @@ void keep(const sf::Image& image, const std::string& what) {
     const fs::path path = fs::path(LUMORA_TEST_OUTPUT) / (p_test->name() + ("-" + what + ".png"));
     fs::create_directories(path.parent_path());
     image.saveToFile(path.string());
+}
+
+/// Sends standard output and error where a test wants them, in the program's process.
+bool redirectOutput(GameProcess::Output output, const std::string& stderr_name) {
+    switch (output) {
+        case GameProcess::Output::FILES:
+            return std::freopen(("out-" + stderr_name).c_str(), "w", stdout) != nullptr &&
+                   std::freopen(stderr_name.c_str(), "w", stderr) != nullptr;
+        case GameProcess::Output::CLOSED:
+            return close(1) == 0 && close(2) == 0;
+        case GameProcess::Output::CLOSED_PIPE: {
+            int ends[2] = {-1, -1};
+            return pipe(ends) == 0 && close(ends[0]) == 0 && dup2(ends[1], 1) == 1 &&
+                   dup2(ends[1], 2) == 2 && close(ends[1]) == 0;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -77,11 +95,18 @@ void GameProcess::launch() {
     for (const auto& [name, value] : environment) {
         setenv(name.c_str(), value.c_str(), 1);
     }
-    if (chdir(folder().c_str()) == 0 && std::freopen("stdout.txt", "w", stdout) != nullptr &&
-        std::freopen("stderr.txt", "w", stderr) != nullptr) {
-        execl(LUMORA_PROGRAM, LUMORA_PROGRAM, static_cast<char*>(nullptr));
+    if (chdir(folder().c_str()) != 0 || !redirectOutput(output, stderr_name) ||
+        (in_removed_folder &&
+         !(mkdir("gone", 0755) == 0 && chdir("gone") == 0 && rmdir("../gone") == 0))) {
+        _exit(127);
     }
+    execl(LUMORA_PROGRAM, LUMORA_PROGRAM, static_cast<char*>(nullptr));
     _exit(127);
+}
+
+void GameProcess::shareFolder(const GameProcess& other) {
+    work_folder = other.folder();
+    stderr_name = "second-stderr.txt";
 }
 
 bool GameProcess::start(bool shows_a_picture) {

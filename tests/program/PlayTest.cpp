@@ -2,22 +2,17 @@
 
 #include "../XServer.h"
 #include "GameProcess.h"
-#include "game/GameResource.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
-#include <filesystem>
 #include <thread>
 
 namespace lm_test {
 namespace {
 
 using namespace std::chrono_literals;
-namespace fs = std::filesystem;
-using ::testing::Contains;
-using ::testing::HasSubstr;
 
 constexpr auto SOUND_DELAY = 800ms;  // for the sound output to reach its file
 constexpr int CELL = 17;             // pixels of a row of cells
@@ -199,87 +194,6 @@ TEST_F(PlayTest, OnlyKeysOfItsOwnWindowCountButItsCloseButtonAlways) {
     }
     EXPECT_EQ(gameLines(),
               (Lines{"InputManager: window closed, ending the game", ENDING[0], ENDING[1]}));
-}
-
-// Every other data file is gone, the rest lose a line or become noise, the font is gone and no
-// audio device answers: the game plays on (a goblin is met, struck down, and Q ends it) and the log
-// says what was wrong.
-TEST(EnvironmentTest, WithBrokenDataAndNoAudioDeviceTheGamePlaysOnAndTheLogSaysWhatWasWrong) {
-    GameProcess game;
-    game.setEnvironment("ALSOFT_DRIVERS", "no-such-output");
-    Lines expected = {"A Goblin appears!", "Enemy was defeated",
-                      "lumora: no audio device answers: the game runs without sound.",
-                      "DisplayManager: Error! Cannot load the font 'lm-font.ttf': cells show no "
-                      "characters."};
-    const char* breakages[] = {"", "<HEADER>\nframes 1\n\n", "\x01 noise \xff\n"};
-    for (std::size_t i = 0; i < GAME_RESOURCES.size(); ++i) {
-        const std::string path = game.folder() + "/" + GAME_RESOURCES[i].file;
-        i % 2 == 0 ? static_cast<void>(fs::remove(path)) : writeFile(path, breakages[i % 3]);
-        if (GAME_RESOURCES[i].kind == GameResource::SPRITE) {
-            expected.push_back(std::string("SRM::loadSprite(): Sprite '") +
-                               GAME_RESOURCES[i].label + "' not loaded.");
-        }
-    }
-    fs::remove(game.folder() + "/lm-font.ttf");
-    ASSERT_TRUE(game.start(false));
-    game.hold("space", 150ms);
-    std::this_thread::sleep_for(300ms);
-    game.rolls({1, 0, 0});
-    std::this_thread::sleep_for(300ms);
-    game.hold("a", 6500ms);  // an attack every 60 steps
-    game.hold("q", 150ms);
-    EXPECT_EQ(game.waitForExit(10s), 0);
-    const Lines log = game.log();
-    for (const std::string& line : expected) {
-        EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
-    }
-    // Without a device, the broken track and the missing sound are still refused.
-    EXPECT_EQ(std::count(log.begin(), log.end(), "ResourceManager: unable to load from file"), 2);
-}
-
-TEST(BadStartTest, EachSaysWhatIsWrongOnStandardError) {
-    {
-        GameProcess game;
-        game.setEnvironment("ALSOFT_DRIVERS", "no-such-output");
-        fs::create_directory(game.folder() + "/lumora.log");  // a folder is no file, even for root
-        ASSERT_TRUE(game.start());
-        std::this_thread::sleep_for(2s);  // the title would be playing its music
-        game.hold("q", 150ms);
-        EXPECT_EQ(game.waitForExit(10s), 0);
-        // From start to exit, these lines alone, with the windowing library's remark that the
-        // virtual display has no vertical sync.
-        EXPECT_EQ(game.standardError(),
-                  (Lines{"Setting vertical sync not supported",
-                         "lumora: cannot write the log file lumora.log in this folder; the game "
-                         "runs without a log.",
-                         "lumora: no audio device answers: the game runs without sound."}));
-    }
-    const struct {
-        const char* display;
-        std::vector<const char*> removed;
-        const char* error;  // on standard error
-        const char* line;   // in the log
-    } failures[] = {{"",
-                     {},
-                     "no display is available",
-                     "DisplayManager: Error! No display available: cannot open the window."},
-                    {nullptr,
-                     {"sprites", "sounds", "lm-font.ttf"},
-                     "lumora: the game's data is not in this folder",
-                     "it needs sprites/, sounds/ and lm-font.ttf"}};
-    for (const auto& failure : failures) {
-        GameProcess game;
-        if (failure.display != nullptr) {
-            game.setEnvironment("DISPLAY", failure.display);
-        }
-        for (const char* data : failure.removed) {
-            fs::remove_all(game.folder() + "/" + data);
-        }
-        game.launch();
-        EXPECT_EQ(game.waitForExit(10s), 1);
-        EXPECT_THAT(game.standardError(), Contains(HasSubstr(failure.error)));
-        EXPECT_THAT(game.log(), Contains(HasSubstr(failure.line)));
-    }
 }
 
 }  // namespace
