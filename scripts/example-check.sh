@@ -41,8 +41,8 @@ for file in lib/liblumora_engine.a lib/cmake/Lumora/LumoraConfig.cmake \
     lib/cmake/Lumora/LumoraConfigVersion.cmake lib/cmake/Lumora/LumoraTargets.cmake; do
     [ -f "$prefix/$file" ] || fail "the engine's installation has no $file"
 done
-headers=("$prefix"/include/lumora/*.h)
-sources=("$root"/engine/*.h)
+headers=("$prefix"/include/lumora/*.h "$prefix"/include/lumora/detail/*.h)
+sources=("$root"/engine/*.h "$root"/engine/Version.h.in "$root"/engine/detail/*.h)
 ((${#headers[@]} == ${#sources[@]})) ||
     fail "${#headers[@]} headers installed in include/lumora, the engine has ${#sources[@]}"
 [ -z "$(find "$prefix" -path "$prefix/include" -prune -o -path "$prefix/lib" -prune -o -print |
@@ -51,7 +51,7 @@ say "installed the engine into $prefix: library, ${#headers[@]} headers, CMake p
 
 # 2. Each header on its own: a file that includes only it compiles, warnings as errors.
 for header in "${headers[@]}"; do
-    name="lumora/$(basename "$header")"
+    name="${header#"$prefix/include/"}"
     printf '#include <%s>\n#include <%s>\n' "$name" "$name" |
         g++ -std=c++17 -Wall -Wextra -Wpedantic -Werror -fsyntax-only -I"$prefix/include" \
             -x c++ - 2>"$work/header.txt" ||
@@ -61,7 +61,7 @@ say "every installed header compiles on its own (included twice)"
 
 # 3. The version check: asking for a later major version fails; for the installed one, passes.
 mkdir "$work/version"
-for wanted in "$(sed -n 's/^#define LM_VERSION_MAJOR //p' "$root/engine/Version.h")" 99; do
+for wanted in "$(sed -n 's/^#define LM_VERSION_MAJOR //p' "$prefix/include/lumora/Version.h")" 99; do
     printf 'cmake_minimum_required(VERSION 3.25)\nproject(V LANGUAGES CXX)\n%s\n' \
         "find_package(Lumora $wanted REQUIRED)" >"$work/version/CMakeLists.txt"
     status=0
