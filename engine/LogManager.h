@@ -10,6 +10,7 @@ namespace lm {
 /// directory. Started first and stopped last, so every other manager can write to it.
 class LogManager : public Manager {
 public:
+    /// The one log manager, made on first use.
     static LogManager& getInstance();
     ~LogManager() override;
 
