@@ -33,7 +33,7 @@ everything, on one thread, in one window. This is the reference of what a game u
 - \\ref display — the window and the drawing of character cells;
 - \\ref resources — frames, sprites, animations, sounds and music.
 
-The pages below are the README's sections \"How the engine works\" and \"Building a game on the
+What follows is the README's sections \"How the engine works\" and \"Building a game on the
 engine\".
 
 ## How the engine works
