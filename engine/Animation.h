@@ -17,14 +17,20 @@ public:
 
     /// Only stores the pointer; the frame index and count are kept.
     void setSprite(Sprite* p_new_sprite);
+    /// The sprite shown, or null.
     Sprite* getSprite() const;
+    /// Stores a name for the animation; drawing does not use it.
     void setName(std::string new_name);
+    /// The name last set; empty at first.
     std::string getName() const;
+    /// Chooses the frame shown now, counting from 0; not checked against the sprite.
     void setIndex(int new_index);
+    /// The frame shown now, counting from 0.
     int getIndex() const;
 
     /// -1 freezes the animation on its current frame.
     void setSlowdownCount(int new_slowdown_count);
+    /// Draws of the current frame so far; -1 when frozen.
     int getSlowdownCount() const;
 
     /// Draws the current frame centred on the position, then counts the draw: after the sprite's

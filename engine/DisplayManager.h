@@ -37,6 +37,7 @@ class DataFile;
 /// with black bars where the shapes differ.
 class DisplayManager : public Manager {
 public:
+    /// The one display manager, made on first use.
     static DisplayManager& getInstance();
     ~DisplayManager() override;
 
@@ -73,14 +74,17 @@ public:
 
     /// Whether each cell is drawn at once, with its own draw calls, rather than with the frame.
     void setCellByCell(bool new_cell_by_cell);
+    /// Whether each cell is drawn at once, with its own draw calls.
     bool isCellByCell() const;
 
     /// Size of the cell grid: 60 across, 80 down.
     int getHorizontal() const;
+    /// Rows of the cell grid: 80.
     int getVertical() const;
 
     /// Size of the window: 1024 x 768 pixels.
     int getHorizontalPixels() const;
+    /// Height of the window: 768 pixels.
     int getVerticalPixels() const;
 
     /// The window, or null before startUp.
@@ -88,14 +92,17 @@ public:
 
     /// Window pixels divided by cells, in integer division: 1024 / 60 = 17 and 768 / 80 = 9.
     float charWidth() const;
+    /// Window height in pixels divided by the rows of the grid: 768 / 80 = 9.
     float charHeight() const;
 
     /// View cells to window pixels, (x * charHeight(), y * charWidth()), and back.
     Vector spacesToPixels(Vector spaces) const;
+    /// Window pixels to view cells: (x / charHeight(), y / charWidth()).
     Vector pixelsToSpaces(Vector pixels) const;
 
     /// A world position relative to the view's corner, and back.
     Vector worldToView(Vector world_pos) const;
+    /// A position relative to the view's corner to a world position.
     Vector viewToWorld(Vector view_pos) const;
 
 private:

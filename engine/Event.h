@@ -13,7 +13,9 @@ public:
     Event();
     virtual ~Event();
 
+    /// Names the event's kind: one of the engine's type constants or a game's own string.
     void setType(std::string new_type);
+    /// The kind of the event, which receivers compare against the type constants.
     std::string getType() const;
 
 private:

@@ -9,9 +9,12 @@ class EventStep : public Event {
 public:
     /// Step count 0.
     EventStep();
+    /// A step event carrying the given count.
     explicit EventStep(int init_step_count);
 
+    /// Sets the count the event carries.
     void setStepCount(int new_step_count);
+    /// The count the event carries; the game loop always sends 0.
     int getStepCount() const;
 
 private:

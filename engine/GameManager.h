@@ -8,6 +8,7 @@ namespace lm {
 /// game object calls setGameOver(true), and stops the managers again in the reverse order.
 class GameManager : public Manager {
 public:
+    /// The one game manager, made on first use.
     static GameManager& getInstance();
 
     /// Starts the log, world, display, input and resource managers, in that order, and sets the
@@ -26,7 +27,9 @@ public:
     /// and logs "GameManager: run ended".
     void run();
 
+    /// True ends the game loop after the pass in progress.
     void setGameOver(bool new_game_over = true);
+    /// Whether the game loop ends after the pass in progress.
     bool getGameOver() const;
 
     /// Milliseconds per pass of the loop.

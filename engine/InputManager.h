@@ -21,6 +21,7 @@ class InputSnapshot;
 /// ends the game.
 class InputManager : public Manager {
 public:
+    /// The one input manager, made on first use.
     static InputManager& getInstance();
 
     /// Turns the window's key repeat off. -1, staying stopped, while the display manager is not

@@ -15,6 +15,7 @@ namespace lm {
 /// written, nor is a log that another copy of the game running in the same folder writes.
 class LogManager : public Manager {
 public:
+    /// The one log manager, made on first use.
     static LogManager& getInstance();
     ~LogManager() override;
 

@@ -21,8 +21,11 @@ public:
     /// Marks the manager stopped.
     virtual void shutDown();
 
+    /// True between a successful startUp and the next shutDown.
     bool isStarted() const;
+    /// The concrete manager's class name, such as "WorldManager".
     std::string getType() const;
+    /// Names the concrete manager; each sets its own class name.
     void setType(std::string new_type);
 
     /// Passes the event to every object of the world, in world-list order, and returns how many

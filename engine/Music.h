@@ -17,7 +17,11 @@ class DataFile;
 class Music {
 public:
     Music();
+    /// Takes over the other's stream, voice and label; the other is left with none and plays
+    /// nothing.
     Music(Music&& other) noexcept;
+    /// Drops this one's stream and voice, stopping it, and takes over the other's; the other is
+    /// left with none and plays nothing.
     Music& operator=(Music&& other) noexcept;
     ~Music();
 
@@ -25,13 +29,17 @@ public:
     /// when it cannot be opened or is not a regular file.
     int loadMusic(std::string filename);
 
+    /// The label the resource manager finds the track by; empty until loaded.
     std::string getLabel() const;
+    /// Sets the label the resource manager finds the track by.
     void setLabel(std::string new_label);
 
     /// Starts playing, repeating until stopped when loop is true.
     void play(bool loop);
+    /// Stops playing; the next play starts from the beginning. Does nothing when not loaded.
     void stop();
 
+    /// Playing, paused or stopped; stopped when not loaded or without an audio device.
     sf::SoundSource::Status getStatus() const;
 
 private:

@@ -31,22 +31,30 @@ public:
 
     /// Ids are unique for the run; the setter does not touch the id counter.
     void setId(int new_id);
+    /// The object's id, unique for the run.
     int getId() const;
+    /// Names the object's kind; game code finds objects and tells them apart by it.
     void setType(std::string new_type);
+    /// The object's kind, "Object" unless set.
     std::string getType() const;
 
     /// Moves the object with no collision or boundary check.
     void setPosition(Vector new_position);
+    /// The position in world cells; the sprite is drawn centred on it.
     Vector getPosition() const;
 
     /// Stored unchanged: altitudes outside 0 to MAX_ALTITUDE are never drawn.
     void setAltitude(int new_altitude);
+    /// The drawing layer: altitude 0 is drawn first, MAX_ALTITUDE last.
     int getAltitude() const;
 
     /// Stored unchanged (not normalised).
     void setDirection(Vector new_direction);
+    /// The direction of motion, as stored.
     Vector getDirection() const;
+    /// Sets how far the object moves along its direction each step, in cells.
     void setSpeed(float new_speed);
+    /// How far the object moves along its direction each step, in cells.
     float getSpeed() const;
 
     /// direction scaled by speed: cells per step.
@@ -59,15 +67,19 @@ public:
 
     /// Stored unchanged; returns 0.
     int setSolidness(Solidness new_solidness);
+    /// How the object takes part in collisions.
     Solidness getSolidness() const;
     /// True for BLOCKING and NONBLOCKING; any other value is not solid.
     bool isSolid() const;
 
     /// The extent of the object relative to its position.
     void setBox(Box new_box);
+    /// The extent of the object relative to its position, in cells.
     Box getBox() const;
 
+    /// Replaces the animation: sprite, frame and count.
     void setAnimation(Animation new_animation);
+    /// A copy of the animation: the sprite shown, its frame and count.
     Animation getAnimation() const;
 
     /// Shows the sprite with that label from the resource manager and sizes the box to it (the

@@ -14,6 +14,7 @@ namespace lm {
 /// tables of sound effects and music tracks found by label.
 class ResourceManager : public SpriteResourceManager {
 public:
+    /// The one resource manager, made on first use.
     static ResourceManager& getInstance();
 
     /// Unloads every sound and music track, giving their voices back to the audio library, and

@@ -15,7 +15,11 @@ class Sound {
 public:
     Sound();
     ~Sound();
+    /// Takes over the other's samples, voice and label; the other is left with none and plays
+    /// nothing.
     Sound(Sound&& other) noexcept;
+    /// Drops this one's samples and voice, stopping it, and takes over the other's; the other is
+    /// left with none and plays nothing.
     Sound& operator=(Sound&& other) noexcept;
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
@@ -25,13 +29,17 @@ public:
     /// more than MAX_SOUND_SAMPLES samples (this with a line in the log).
     int loadSound(std::string filename);
 
+    /// The label the resource manager finds the sound by; empty until loaded.
     std::string getLabel() const;
+    /// Sets the label the resource manager finds the sound by.
     void setLabel(std::string new_label);
 
     /// Starts playing from the beginning, repeating until stopped when loop is true.
     void play(bool loop);
+    /// Stops playing. Does nothing when not loaded.
     void stop();
 
+    /// Playing, paused or stopped; stopped when not loaded or without an audio device.
     sf::SoundSource::Status getStatus() const;
 
     /// A copy of the voice, bound to this sound's samples (a voice bound to nothing when the

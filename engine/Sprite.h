@@ -18,16 +18,27 @@ public:
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
+    /// Characters per row of every frame.
     int getWidth() const;
+    /// Sets the characters per row of every frame.
     void setWidth(int new_width);
+    /// Rows of every frame.
     int getHeight() const;
+    /// Sets the rows of every frame.
     void setHeight(int new_height);
+    /// The colour every frame is drawn in.
     Color getColor() const;
+    /// Sets the colour every frame is drawn in.
     void setColor(Color new_color);
+    /// Draws each frame stays on screen before the next; 0 or 1 for every draw.
     int getSlowdown() const;
+    /// Sets the draws each frame stays on screen before the next.
     void setSlowdown(int new_slowdown);
+    /// The label objects ask for the sprite by.
     std::string getLabel() const;
+    /// Sets the label objects ask for the sprite by.
     void setLabel(std::string new_label);
+    /// Frames added so far.
     int getFrameCount() const;
 
     /// Appends a frame; -1 when the sprite is full.

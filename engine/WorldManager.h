@@ -22,6 +22,7 @@ using ObjectList = std::vector<Object*>;
 /// the objects marked for deletion, draws them by altitude, and keeps the view.
 class WorldManager : public Manager {
 public:
+    /// The one world manager, made on first use.
     static WorldManager& getInstance();
     ~WorldManager() override;
 
@@ -71,13 +72,18 @@ public:
 
     /// The object's box in world cells, at its position or at where.
     static Box getWorldBox(const Object* p_object);
+    /// The object's box in world cells, were the object at where.
     static Box getWorldBox(const Object* p_object, Vector where);
 
+    /// Sets the world's extent, in cells, which the view stays inside and objects are out of when
+    /// they leave it.
     void setBoundary(Box new_boundary);
+    /// The world's extent, in cells; the game manager makes it the display's size.
     Box getBoundary() const;
 
     /// Stored unchanged, with no clamping.
     void setView(Box new_view);
+    /// The part of the world the window shows, in world cells.
     Box getView() const;
 
     /// Centres the view on the position, then pushes it back inside the boundary.

@@ -4,6 +4,7 @@
 #include "Goblin.h"
 #include "HeroCombat.h"
 #include "Knight.h"
+#include "Names.h"
 #include "PlayerStats.h"
 #include "Wizard.h"
 #include "Zombie.h"
@@ -14,12 +15,12 @@
 #include "engine/WorldManager.h"
 
 Battle::Battle() {
-    if (lm::Music* p_music = lm::ResourceManager::getInstance().getMusic("combat-music")) {
+    if (lm::Music* p_music = lm::ResourceManager::getInstance().getMusic(COMBAT_MUSIC)) {
         p_music->play(true);
     }
     setAltitude(2);
     setSprite("battle");
-    setType("Battle");
+    setType(BATTLE_TYPE);
     const lm::Box view = lm::WorldManager::getInstance().getView();
     const lm::Vector centre(view.getHorizontal() * 0.5f, view.getVertical() * 0.5f);
     setPosition(lm::DisplayManager::getInstance().viewToWorld(centre));
@@ -32,10 +33,10 @@ Battle::~Battle() {
     // After a defeat the new title screen has started the music before the old scene leaves:
     // the title keeps it.
     lm::WorldManager& world_manager = lm::WorldManager::getInstance();
-    if (!world_manager.objectsOfType("StartScreen").empty()) {
+    if (!world_manager.objectsOfType(START_SCREEN_TYPE).empty()) {
         return;
     }
-    if (lm::Music* p_music = lm::ResourceManager::getInstance().getMusic("combat-music")) {
+    if (lm::Music* p_music = lm::ResourceManager::getInstance().getMusic(COMBAT_MUSIC)) {
         p_music->stop();
     }
 }

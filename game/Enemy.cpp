@@ -4,6 +4,8 @@
 #include "EventAttack.h"
 #include "EventLog.h"
 #include "EventTurn.h"
+#include "Names.h"
+#include "engine/Constants.h"
 #include "engine/DisplayManager.h"
 #include "engine/EventView.h"
 #include "engine/LogManager.h"
@@ -18,8 +20,8 @@ namespace {
 
 // Every object that makes up a battle; a victory removes exactly these.
 const std::array<std::string, 9> BATTLE_TYPES = {
-    "Battle",     "Goblin",   "Zombie",      "Knight",     "Wizard",
-    "HeroCombat", "EventLog", "PlayerStats", "EnemyStats",
+    BATTLE_TYPE,      GOBLIN_TYPE,    ZOMBIE_TYPE,       KNIGHT_TYPE,      WIZARD_TYPE,
+    HERO_COMBAT_TYPE, EVENT_LOG_TYPE, PLAYER_STATS_TYPE, ENEMY_STATS_TYPE,
 };
 
 }  // namespace
@@ -34,7 +36,7 @@ int Enemy::eventHandler(const lm::Event* p_event) {
     if (p_event->getType() == ATTACK_EVENT) {
         const auto* p_attack = static_cast<const EventAttack*>(p_event);
         // The enemy's own attacks pass it by.
-        if (p_attack->getAttacker()->getType() == "HeroCombat") {
+        if (p_attack->getAttacker()->getType() == HERO_COMBAT_TYPE) {
             takeHeroHit(p_attack->getDamage());
         }
         return 1;
@@ -73,7 +75,7 @@ void Enemy::attack() {
 }
 
 void Enemy::enterBattle(int init_max_health, int init_damage) {
-    setAltitude(4);
+    setAltitude(lm::MAX_ALTITUDE);
     setPosition(lm::DisplayManager::getInstance().viewToWorld(lm::Vector(40, 20)));
     setMaxHealth(init_max_health);
     setHealth(init_max_health);
@@ -84,7 +86,7 @@ void Enemy::enterBattle(int init_max_health, int init_damage) {
 
 void Enemy::takeTurnBy(const TurnTable& table) {
     lm::WorldManager& world_manager = lm::WorldManager::getInstance();
-    for (lm::Object* p_object : world_manager.objectsOfType("EventLog")) {
+    for (lm::Object* p_object : world_manager.objectsOfType(EVENT_LOG_TYPE)) {
         world_manager.markForDelete(p_object);
     }
     const int roll = std::rand() % (table.back().last_roll + 1);

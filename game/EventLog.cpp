@@ -1,9 +1,11 @@
 #include "EventLog.h"
 
+#include "Names.h"
+
 #include <utility>
 
 EventLog::EventLog(std::string message) {
     setViewString(std::move(message));
-    setType("EventLog");
+    setType(EVENT_LOG_TYPE);
     setLocation(lm::BOTTOM_LEFT);
 }

@@ -1,5 +1,6 @@
 #include "GameResource.h"
 
+#include "Names.h"
 #include "engine/ResourceManager.h"
 
 const std::array<GameResource, 15> GAME_RESOURCES = {{
@@ -16,8 +17,8 @@ const std::array<GameResource, 15> GAME_RESOURCES = {{
     {GameResource::SPRITE, "wizard", "sprites/wizard.txt"},
     {GameResource::SPRITE, "start-screen", "sprites/start-screen.txt"},
     {GameResource::SPRITE, "controls", "sprites/controls.txt"},
-    {GameResource::MUSIC, "combat-music", "sounds/combat-music.wav"},
-    {GameResource::SOUND, "attack-fx", "sounds/attack.wav"},
+    {GameResource::MUSIC, COMBAT_MUSIC, "sounds/combat-music.wav"},
+    {GameResource::SOUND, ATTACK_FX, "sounds/attack.wav"},
 }};
 
 int GameResource::load(const std::string& folder) const {

@@ -1,5 +1,6 @@
 #include "Goblin.h"
 
+#include "Names.h"
 #include "engine/LogManager.h"
 
 // Rolls 0 to 4: what the goblin does on each.
@@ -11,7 +12,7 @@ const Goblin::TurnTable Goblin::TURNS = {{
 
 Goblin::Goblin() {
     lm::LogManager::getInstance().writeLog("A Goblin appears!");
-    setType("Goblin");
+    setType(GOBLIN_TYPE);
     setSprite("goblin");
     enterBattle(7, 2);
 }

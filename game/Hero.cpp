@@ -1,6 +1,7 @@
 #include "Hero.h"
 
 #include "Battle.h"
+#include "Names.h"
 #include "QuitKey.h"
 #include "engine/Box.h"
 #include "engine/EventKeyboard.h"
@@ -100,5 +101,5 @@ void Hero::rollForEncounter() {
         in_battle = true;
         return;
     }
-    in_battle = !lm::WorldManager::getInstance().objectsOfType("Battle").empty();
+    in_battle = !lm::WorldManager::getInstance().objectsOfType(BATTLE_TYPE).empty();
 }

@@ -2,9 +2,11 @@
 
 #include "EventAttack.h"
 #include "EventTurn.h"
+#include "Names.h"
 #include "PlayerStats.h"
 #include "QuitKey.h"
 #include "StartScreen.h"
+#include "engine/Constants.h"
 #include "engine/DisplayManager.h"
 #include "engine/EventKeyboard.h"
 #include "engine/EventView.h"
@@ -12,11 +14,11 @@
 #include "engine/Sound.h"
 #include "engine/WorldManager.h"
 
-HeroCombat::HeroCombat() : Combatant(10, 2), cooldown(0), cooldown_length(60) {
-    setType("HeroCombat");
+HeroCombat::HeroCombat() : Combatant(HERO_HEALTH, 2), cooldown(0), cooldown_length(60) {
+    setType(HERO_COMBAT_TYPE);
     setSprite("hero_combat");
     setPosition(lm::DisplayManager::getInstance().viewToWorld(lm::Vector(20, 20)));
-    setAltitude(4);
+    setAltitude(lm::MAX_ALTITUDE);
 }
 
 HeroCombat::~HeroCombat() {
@@ -36,7 +38,7 @@ int HeroCombat::eventHandler(const lm::Event* p_event) {
     if (p_event->getType() == ATTACK_EVENT) {
         const auto* p_attack = static_cast<const EventAttack*>(p_event);
         // The hero's own attack passes him by.
-        if (p_attack->getAttacker()->getType() != "HeroCombat") {
+        if (p_attack->getAttacker()->getType() != HERO_COMBAT_TYPE) {
             takeEnemyHit(p_attack->getDamage());
         }
         return 1;
@@ -88,7 +90,7 @@ void HeroCombat::handOverTurn() {
 }
 
 void HeroCombat::attack() {
-    if (lm::Sound* p_sound = lm::ResourceManager::getInstance().getSound("attack-fx")) {
+    if (lm::Sound* p_sound = lm::ResourceManager::getInstance().getSound(ATTACK_FX)) {
         p_sound->play(false);
     }
     strike();

@@ -1,5 +1,6 @@
 #include "Knight.h"
 
+#include "Names.h"
 #include "engine/LogManager.h"
 
 // Rolls 0 to 8: what the knight does on each.
@@ -11,7 +12,7 @@ const Knight::TurnTable Knight::TURNS = {{
 
 Knight::Knight() {
     lm::LogManager::getInstance().writeLog("A Knight appears!");
-    setType("Knight");
+    setType(KNIGHT_TYPE);
     setSprite("knight");
     enterBattle(9, 3);
 }

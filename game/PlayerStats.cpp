@@ -1,8 +1,10 @@
 #include "PlayerStats.h"
 
+#include "Names.h"
+
 PlayerStats::PlayerStats() {
-    setType("PlayerStats");
+    setType(PLAYER_STATS_TYPE);
     setViewString(PLAYER_HEALTH);
-    setValue(10);
+    setValue(HERO_HEALTH);
     setLocation(lm::TOP_LEFT);
 }

@@ -4,10 +4,12 @@
 #include "Controls.h"
 #include "Grass.h"
 #include "Hero.h"
+#include "Names.h"
 #include "QuitKey.h"
 #include "Rock.h"
 #include "Tree.h"
 #include "engine/Box.h"
+#include "engine/Constants.h"
 #include "engine/EventKeyboard.h"
 #include "engine/Music.h"
 #include "engine/ResourceManager.h"
@@ -31,7 +33,7 @@ const lm::Vector HERO_POSITION(20, 30);
 
 // The one music track, shared with the battles; null when it could not be loaded.
 lm::Music* gameMusic() {
-    return lm::ResourceManager::getInstance().getMusic("combat-music");
+    return lm::ResourceManager::getInstance().getMusic(COMBAT_MUSIC);
 }
 
 }  // namespace
@@ -40,10 +42,10 @@ StartScreen::StartScreen() {
     if (lm::Music* p_music = gameMusic()) {
         p_music->play(true);
     }
-    setType("StartScreen");
+    setType(START_SCREEN_TYPE);
     setSprite("start-screen");
     setPosition(lm::Vector(30, 20));
-    setAltitude(4);
+    setAltitude(lm::MAX_ALTITUDE);
     setSolidness(lm::INTANGIBLE);
 
     // Back from a lost battle the view may stand low in the world, away from the title.

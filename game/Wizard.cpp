@@ -1,5 +1,6 @@
 #include "Wizard.h"
 
+#include "Names.h"
 #include "engine/LogManager.h"
 
 // Rolls 0 to 5: what the wizard does on each.
@@ -11,7 +12,7 @@ const Wizard::TurnTable Wizard::TURNS = {{
 
 Wizard::Wizard() {
     lm::LogManager::getInstance().writeLog("A Wizard appears!");
-    setType("Wizard");
+    setType(WIZARD_TYPE);
     setSprite("wizard");
     enterBattle(8, 2);
 }

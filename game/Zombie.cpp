@@ -1,6 +1,7 @@
 #include "Zombie.h"
 
 #include "EnemyStats.h"
+#include "Names.h"
 #include "engine/EventView.h"
 #include "engine/WorldManager.h"
 
@@ -14,7 +15,7 @@ const Zombie::TurnTable Zombie::TURNS = {{
 Zombie::Zombie() {
     // Shown on screen until the zombie's first turn replaces it.
     showMessage("A Zombie appears!");
-    setType("Zombie");
+    setType(ZOMBIE_TYPE);
     setSprite("zombie");
     enterBattle(8, 1);
 }

@@ -1,73 +1,56 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Lumora, checks it with lintian (no error, no warning), validates its
-# desktop entry and AppStream metadata, unpacks it into a scratch folder (no root needed) and plays
-# the unpacked game once, from outside: started through its launcher from another folder with an
-# empty home, it must show its window with the title screen, quit on Q with status 0 and leave its
-# log in the per-user folder. Starts a virtual display when there is none.
+# Builds the Debian packages of Lumora, lumora (the game) and liblumora-dev (the engine), checks
+# them with lintian (no error, no warning), validates the game's desktop entry and AppStream
+# metadata, and unpacks them into scratch folders (no root needed). The engine's package must hold
+# its library, headers, CMake package, pkg-config file and reference, and examples/lantern must
+# build against it both with CMake and with make and pkg-config. The unpacked game is played once,
+# from outside: started through its launcher from another folder with an empty home, it must show
+# its window with the title screen, quit on Q with status 0 and leave its log in the per-user
+# folder. Starts a virtual display when there is none.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/default"
-work="$(mktemp -d)"
-game_pid=""
-xvfb_pid=""
+check_name=package-check
+# shellcheck source=scripts/lib/check.sh
+source "$root/scripts/lib/check.sh"
+check_output="$work/game-output.txt"
 
-cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-say() { echo "package-check: $*"; }
-fail() {
-    echo "package-check: FAILED: $*" >&2
-    if [ -s "$work/game-output.txt" ]; then
-        echo "package-check: the game's output:" >&2
-        tail -n 20 "$work/game-output.txt" >&2
-    fi
-    exit 1
-}
-
-# Counts the pixels of a window that are not black, from its xwd dump: 32-bit pixels whose low
-# 24 bits hold the colour. The dump's header tells the pixel size, the byte order and where the
-# pixels start.
-lit_pixels() {
-    xwd -id "$1" -silent >"$work/window.xwd"
-    local -a header
-    read -r -a header < <(od -An -N 80 -v --endian=big -tu4 -w80 "$work/window.xwd")
-    local header_size=${header[0]} byte_order=${header[7]} bits=${header[11]} colours=${header[19]}
-    ((bits == 32)) || fail "the window's dump has $bits-bit pixels; this check reads 32-bit ones"
-    local endian=little
-    if ((byte_order == 1)); then endian=big; fi
-    tail -c +$((header_size + 12 * colours + 1)) "$work/window.xwd" |
-        od -An -v --endian="$endian" -tx4 -w4 | { grep -cv '000000$' || true; }
-}
-
-# 1. Build and package, with the package checkers and the font package the game links to.
-"$root/scripts/setup.sh" lintian desktop-file-utils appstream fonts-league-mono
-"$root/scripts/build.sh" default lumora lumora_docs  # what the package holds
-rm -f "$build"/lumora_*.deb
+# 1. Build and package, with the package checkers, the reference's maker, the tools that build the
+# lantern without CMake, and the font package the game links to.
+"$root/scripts/setup.sh" lintian desktop-file-utils appstream fonts-league-mono doxygen make \
+    pkg-config
+# What the packages hold; the reference fails on any Doxygen warning.
+"$root/scripts/build.sh" default lumora lumora_docs lumora_engine lumora_reference
+rm -f "$build"/lumora_*.deb "$build"/liblumora-dev_*.deb
 if ! (cd "$build" && cpack -G DEB) >"$work/cpack.txt" 2>&1; then
     cat "$work/cpack.txt" >&2
-    fail "cpack could not make the package"
+    fail "cpack could not make the packages"
 fi
 shopt -s nullglob
 debs=("$build"/lumora_*.deb)
 ((${#debs[@]} == 1)) || fail "cpack made no package lumora_*.deb in $build"
 deb="${debs[0]}"
-say "package $(dpkg-deb -f "$deb" Package) $(dpkg-deb -f "$deb" Version)," \
-    "section $(dpkg-deb -f "$deb" Section)"
-say "depends on: $(dpkg-deb -f "$deb" Depends)"
+dev_debs=("$build"/liblumora-dev_*.deb)
+((${#dev_debs[@]} == 1)) || fail "cpack made no package liblumora-dev_*.deb in $build"
+dev_deb="${dev_debs[0]}"
+for package in "$deb" "$dev_deb"; do
+    say "package $(dpkg-deb -f "$package" Package) $(dpkg-deb -f "$package" Version)," \
+        "section $(dpkg-deb -f "$package" Section), $(stat -c %s "$package") bytes," \
+        "depends on: $(dpkg-deb -f "$package" Depends)"
+done
 
 # 2. Lintian: no error and no warning (information and experimental tags are shown, not failed).
-lintian_status=0
-lintian --display-info "$deb" >"$work/lintian.txt" 2>&1 || lintian_status=$?
-grep -v '^running with root privileges' "$work/lintian.txt" | sed 's/^/lintian: /' || true
-if grep -q '^[EW]: ' "$work/lintian.txt" || ((lintian_status != 0)); then
-    fail "lintian reports errors or warnings (status $lintian_status)"
-fi
-say "lintian: no errors, no warnings ($(grep -c '^[IXPO]: ' "$work/lintian.txt" || true) other notes)"
+for package in "$deb" "$dev_deb"; do
+    lintian_status=0
+    lintian --display-info "$package" >"$work/lintian.txt" 2>&1 || lintian_status=$?
+    grep -v '^running with root privileges' "$work/lintian.txt" | sed 's/^/lintian: /' || true
+    if grep -q '^[EW]: ' "$work/lintian.txt" || ((lintian_status != 0)); then
+        fail "lintian reports errors or warnings on $(basename "$package") (status $lintian_status)"
+    fi
+    say "lintian: $(basename "$package"): no errors, no warnings" \
+        "($(grep -c '^[IXPO]: ' "$work/lintian.txt" || true) other notes)"
+done
 
 # 3. Unpack it and check what it holds: the launcher, the program, the data, the desktop's and
 # the system's files, nothing else.
@@ -125,25 +108,67 @@ appstreamcli validate --no-net --pedantic "$usr/share/metainfo/org.example.lumor
     fail "appstreamcli rejects usr/share/metainfo/org.example.lumora.metainfo.xml"
 say "the desktop entry and the AppStream metadata are valid"
 
-# 4. A display: the one there is, or a virtual one started as scripts/test.sh does.
-# shellcheck source=scripts/virtual-display.sh
-source "$root/scripts/virtual-display.sh"
-start_virtual_display -noreset || fail "the virtual display (Xvfb) did not start"
-if [ -n "$xvfb_pid" ]; then
-    say "virtual display $DISPLAY"
+# 4. The engine's package: what it holds, and the lantern built on it alone, both ways.
+dev_root="$work/dev-root"
+dpkg-deb -x "$dev_deb" "$dev_root"
+dev_usr="$dev_root/usr"
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+dev_doc=usr/share/doc/liblumora-dev
+dev_expected=(
+    "usr/lib/$multiarch/liblumora_engine.a"
+    "usr/lib/$multiarch/pkgconfig/lumora.pc"
+    "usr/lib/$multiarch/cmake/Lumora/LumoraConfig.cmake"
+    "usr/lib/$multiarch/cmake/Lumora/LumoraConfigVersion.cmake"
+    "usr/lib/$multiarch/cmake/Lumora/LumoraTargets.cmake"
+    "usr/lib/$multiarch/cmake/Lumora/LumoraTargets-relwithdebinfo.cmake"
+    usr/include/lumora/Version.h
+    "$dev_doc/copyright"
+    "$dev_doc/changelog.gz"
+    "$dev_doc/html/index.html"
+)
+for header in "$root"/engine/*.h "$root"/engine/detail/*.h; do
+    dev_expected+=("usr/include/lumora/${header#"$root/engine/"}")
+done
+for file in "${dev_expected[@]}"; do
+    [ -f "$dev_root/$file" ] || fail "liblumora-dev has no $file"
+done
+extra="$(cd "$dev_root" && find . -type f -printf '%P\n' | grep -v "^$dev_doc/html/" |
+    grep -vxF -f <(printf '%s\n' "${dev_expected[@]}") || true)"
+[ -z "$extra" ] || fail "liblumora-dev holds files it should not: $extra"
+for class in Object WorldManager GameManager DisplayManager ResourceManager; do
+    [ -f "$dev_root/$dev_doc/html/classlm_1_1$class.html" ] ||
+        fail "the reference in liblumora-dev has no page of lm::$class"
+done
+helpers='CollisionGrid|GlyphCover|InputSnapshot|ResourceTable|audio_device|platform::'
+shown="$(cd "$dev_root/$dev_doc/html" && { ls | grep 'lm_1_1detail' || true; } &&
+    { grep -rlE "$helpers" . || true; })"
+[ -z "$shown" ] || fail "the reference shows the engine's own helpers (lm::detail) in: $shown"
+zcat "$dev_root/$dev_doc/changelog.gz" | cmp -s - "$root/packaging/changelog" ||
+    fail "$dev_doc/changelog.gz is not packaging/changelog"
+if readelf -S "$dev_root/usr/lib/$multiarch/liblumora_engine.a" | grep -q ' \.debug_'; then
+    fail "the library in liblumora-dev still carries debugging information"
 fi
+say "liblumora-dev holds the library, ${#dev_expected[@]} files besides the reference's" \
+    "$(find "$dev_root/$dev_doc/html" -type f | wc -l), and nothing else"
 
-# 5. Start the unpacked launcher from another folder, with an empty home and no sound device.
+build_lantern_with_cmake "$dev_usr" "$work/lantern-cmake"
+say "built examples/lantern with CMake against the unpacked liblumora-dev"
+build_lantern_with_make "$dev_usr/lib/$multiarch/pkgconfig" "$work/lantern-make"
+say "built examples/lantern with make and pkg-config against the unpacked liblumora-dev"
+
+# 5. A display: the one there is, or a virtual one.
+start_display
+
+# 6. Start the unpacked launcher from another folder, with an empty home and no sound device.
 mkdir "$work/home" "$work/elsewhere"
 state="$work/home/.local/state/lumora"
 (cd "$work/elsewhere" &&
     exec env -u XDG_STATE_HOME HOME="$work/home" ALSOFT_DRIVERS=null "$usr/games/lumora") \
-    >"$work/game-output.txt" 2>&1 &
-game_pid=$!
+    >"$check_output" 2>&1 &
+program_pid=$!
 say "started $usr/games/lumora from $work/elsewhere with HOME=$work/home"
 
-window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumora$' | head -n 1)" ||
-    fail "no visible window titled Lumora appeared (waited up to 20 s)"
+window="$(wait_for_window Lumora)"
 say "window $window titled Lumora is visible"
 for _ in $(seq 100); do
     [ -f "$state/lumora.log" ] && break
@@ -151,28 +176,18 @@ for _ in $(seq 100); do
 done
 [ -f "$state/lumora.log" ] || fail "no log $state/lumora.log"
 sleep 2
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own within 2 s of starting"
+kill -0 "$program_pid" 2>/dev/null || fail "the game ended on its own within 2 s of starting"
 say "the game is running after 2 s, its log is $state/lumora.log"
-lit="$(lit_pixels "$window")"
+lit="$(window_pixels "$window" | tail -n +2 | { grep -cv '000000$' || true; })"
 ((lit > 1024 * 768 / 100)) || fail "the window is (nearly) black: $lit lit pixels, no title screen"
 say "the window shows the title screen: $lit lit pixels"
 
-# 6. Quit with Q: the launcher's process (the game itself, through exec) must end with status 0.
-xdotool keydown q
-sleep 0.2
-xdotool keyup q
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then fail "the game is still running 10 s after Q"; fi
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-((status == 0)) || fail "the game ended with status $status after Q"
+# 7. Quit with Q: the launcher's process (the game itself, through exec) must end with status 0.
+press_key q
+wait_for_exit Q
 say "the game quit on Q with status 0"
 
-# 7. The log: in the per-user folder, complete, and nowhere else.
+# 8. The log: in the per-user folder, complete, and nowhere else.
 grep -qx 'GameManager: run ended' "$state/lumora.log" ||
     fail "the log $state/lumora.log has no line 'GameManager: run ended'"
 if grep -q 'Cannot load the font' "$state/lumora.log"; then
@@ -181,4 +196,4 @@ fi
 [ ! -e "$work/elsewhere/lumora.log" ] || fail "the game wrote its log into the folder it started in"
 [ ! -e "$data/lumora.log" ] || fail "the game wrote its log into the data folder"
 say "the log is in the per-user folder and ends its run: 'GameManager: run ended'"
-say "passed: $(basename "$deb")"
+say "passed: $(basename "$deb") $(basename "$dev_deb")"
