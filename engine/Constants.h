@@ -69,6 +69,9 @@ inline constexpr long long MAX_SOUND_SAMPLES = 1LL << 25;
 
 /// @}
 
+/// \addtogroup display
+/// @{
+
 /// Colour of a character cell's glyph.
 enum Color : int {
     UNDEFINED_COLOR = -1,  ///< keeps the colour of the previous cell drawn

@@ -36,6 +36,7 @@ public:
 
     /// The file that the next startUp opens, in place of LOGFILE_NAME.
     void setLogFile(std::string new_file_name);
+    /// The file that startUp opens: LOGFILE_NAME unless set.
     std::string getLogFile() const;
 
     /// Kept for games that turned flushing on: every line reaches the file as it is written,
