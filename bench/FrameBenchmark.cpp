@@ -1,9 +1,12 @@
-// What one frame costs the display: an empty frame, and a full view of 60 x 40 cells drawn with
-// one draw call for the frame, or with two draw calls per cell.
+// What one frame costs the display: an empty frame, a full view of 60 x 40 cells drawn with one
+// draw call for the frame, or with two draw calls per cell, and a frame of a sprite far larger
+// than the window.
 
 #include "engine/DisplayManager.h"
+#include "engine/Frame.h"
 
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -59,5 +62,25 @@ void BM_FullViewCellByCell(benchmark::State& state) {
     drawFullView(state, true);
 }
 BENCHMARK(BM_FullViewCellByCell)->Unit(benchmark::kMillisecond);
+
+/// A 3,000 x 3,000 frame centred on the view: it costs what the window shows of it.
+void BM_HugeFrame(benchmark::State& state) {
+    if (!windowReady(state)) {
+        return;
+    }
+    constexpr int SIDE = 3000;
+    std::string cells(std::size_t{SIDE} * SIDE, ' ');
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i] = static_cast<char>('!' + i % 90);
+    }
+    const lm::Frame frame(SIDE, SIDE, cells);
+    lm::DisplayManager& display = lm::DisplayManager::getInstance();
+    for (auto _ : state) {
+        frame.draw(lm::Vector(VIEW_WIDTH / 2, VIEW_HEIGHT / 2), lm::GREEN);
+        display.swapBuffers();
+    }
+    state.counters["cells"] = SIDE * SIDE;
+}
+BENCHMARK(BM_HugeFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

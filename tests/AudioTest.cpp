@@ -7,6 +7,7 @@
 #include <SFML/System/Sleep.hpp>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +90,39 @@ TEST_F(AudioTest, OnlyLoadedEntriesHoldVoicesAndShutDownGivesThemAllBack) {
     for (const char* label : {"a", "b", "c"}) {
         EXPECT_EQ(resources.loadSound("tone.wav", label), 0) << label;
     }
+}
+
+/// Writes the header of a WAV file of this many silent 16-bit samples, the samples being a hole
+/// of the file that costs no disk.
+void writeSilence(const std::string& path, long long samples) {
+    const auto le32 = [](long long value) {
+        std::string bytes;
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes += static_cast<char>((value >> shift) & 0xFF);
+        }
+        return bytes;
+    };
+    const long long data = 2 * samples;
+    lm_test::writeFile(path, "RIFF" + le32(36 + data) + "WAVEfmt " + le32(16) +
+                                 std::string("\x01\x00\x01\x00", 4) + le32(22050) + le32(44100) +
+                                 std::string("\x02\x00\x10\x00", 4) + "data" + le32(data));
+    ASSERT_EQ(truncate(path.c_str(), 44 + data), 0);
+}
+
+TEST_F(AudioTest, OnlyRegularFilesAreReadAndASoundIsHeldInMemoryUpToItsLimit) {
+    for (const auto& put : {lm_test::putFifo, lm_test::putFolder, lm_test::putDevice}) {
+        put("odd.wav");
+        EXPECT_EQ(resources.loadSound("odd.wav", "s"), -1);
+        EXPECT_EQ(resources.loadMusic("odd.wav", "m"), -1);
+    }
+    writeSilence("longest.wav", lm::MAX_SOUND_SAMPLES);
+    writeSilence("too-long.wav", lm::MAX_SOUND_SAMPLES + 1);
+    EXPECT_EQ(resources.loadSound("longest.wav", "s"), 0);
+    EXPECT_EQ(resources.loadSound("too-long.wav", "s"), -1);
+    EXPECT_EQ(logLines().rbegin()[1],
+              "Sound: 'too-long.wav' is too long to hold in memory: 33554433 samples, at most "
+              "33554432 (play it as music)");
+    EXPECT_EQ(resources.loadMusic("too-long.wav", "m"), 0) << "music streams from its file";
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ TEST_F(DisplayTest, GlyphsTakeTheirColourOrKeepThePreviousOneAndStandWhereTheySh
                      [this] { text(9, 4, "abc")(), text(9, 5, "def")(); }));
     EXPECT_TRUE(
         same([] { lm::Frame(4, 4, "xy").draw(Vector(10, 5), lm::GREEN); }, text(8, 3, "xy")));
+    // Over the window's corner, the rows and columns that reach into it are drawn.
+    EXPECT_TRUE(same([] { lm::Frame(6, 2, "W#W#W#MWMWMW").draw(Vector(2.5f, 0.6f), lm::GREEN); },
+                     [this] { text(-0.5f, -0.4f, "W#W#W#")(), text(-0.5f, 0.6f, "MWMWMW")(); }));
     EXPECT_EQ(lm::Frame().draw(Vector(10, 5), lm::GREEN), -1);
 
     // A display: its label and value between bars, at its place of the view wherever its box is.
@@ -83,6 +86,7 @@ TEST_F(DisplayTest, OneDrawCallShowsWhatDrawingCellByCellShowsAndAResizedWindowS
         text(30.5f, 2.25f, "Overlapping", lm::CENTER_JUSTIFIED)();
         text(59.9f, 20.1f, "tab\there", lm::RIGHT_JUSTIFIED)();
         text(-2.5f, 39.7f, "off the left")();
+        text(20, -0.4f, "over the top")();
         text(110.5f, 44.6f, "over the far corner")();
         display.drawCells();  // then something else, then cells over it
         display.getWindow()->draw(sf::RectangleShape(sf::Vector2f(200, 120)));

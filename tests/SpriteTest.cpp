@@ -7,11 +7,17 @@
 #include "engine/LogManager.h"
 #include "engine/ResourceManager.h"
 
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
 using Ints = std::vector<int>;
+using ::testing::Contains;
 
 /// A two-frame, 3 x 2 red sprite that changes frame every 4 draws; line n of the file is
 /// SAMPLE[n - 1].
@@ -94,6 +100,35 @@ TEST_F(SpriteFileTest, LoadsGoodFilesSaysWhyNotOfBadOnesAndKeepsThemByLabel) {
               "SRM::loadSprite(): Error! Cannot add more Sprites (max is 1000).");
     EXPECT_EQ(resources.startUp(), 0);
     EXPECT_NE(resources.getSprite("b"), nullptr) << "kept through a second start-up";
+}
+
+TEST_F(SpriteFileTest, OnlyARegularFileOfAtMost64MiBIsRead) {
+    // What stands in the sprite file's place, and the error in the log; a good sprite padded to
+    // the limit after its footer loads.
+    const auto padded = [](long long size) {
+        return [size](const std::string& path) {
+            std::filesystem::remove(path);
+            lm_test::writeFile(path, edited());
+            ASSERT_EQ(truncate(path.c_str(), size), 0);
+        };
+    };
+    const std::pair<std::function<void(const std::string&)>, std::string> places[] = {
+        {lm_test::putFifo, "Error! Cannot open file 's.txt'."},
+        {lm_test::putFolder, "Error! Cannot open file 's.txt'."},
+        {lm_test::putDevice, "Error! Cannot open file 's.txt'."},
+        {padded(lm::MAX_SPRITE_FILE_BYTES + 1),
+         "Error! File 's.txt' is larger than 67108864 bytes."},
+        {padded(lm::MAX_SPRITE_FILE_BYTES), ""},
+    };
+    lm::ResourceManager& resources = lm::ResourceManager::getInstance();
+    for (const auto& [place, error] : places) {
+        place("s.txt");
+        lm::LogManager::getInstance().startUp();
+        EXPECT_EQ(resources.loadSprite("s.txt", "s"), error.empty() ? 0 : -1) << error;
+        if (!error.empty()) {
+            EXPECT_THAT(logLines(), Contains("SRM::loadSprite(): " + error));
+        }
+    }
 }
 
 /// The frame index shown at each of n draws.

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace lm {
 
@@ -45,6 +46,21 @@ void writeFile(const std::string& path, const std::string& text) {
 
 std::string sourcePath(const std::string& relative) {
     return std::string(LUMORA_SOURCE_DIR) + "/" + relative;
+}
+
+void putFifo(const std::string& path) {
+    std::filesystem::remove(path);
+    mkfifo(path.c_str(), 0644);
+}
+
+void putFolder(const std::string& path) {
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+}
+
+void putDevice(const std::string& path) {
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink("/dev/zero", path);
 }
 
 ScratchFolder::ScratchFolder() : previous(std::filesystem::current_path().string()) {

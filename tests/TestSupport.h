@@ -27,6 +27,11 @@ Lines readLines(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
 /// A file of the source tree, such as the game's font.
 std::string sourcePath(const std::string& relative);
+/// Puts in the file's place something that is no file: a FIFO, a folder, or a link to a device
+/// that never ends.
+void putFifo(const std::string& path);
+void putFolder(const std::string& path);
+void putDevice(const std::string& path);
 
 /// A fresh, empty folder for the life of the object, and the working folder meanwhile, so that
 /// tests running side by side never share files; removed afterwards.

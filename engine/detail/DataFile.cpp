@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -26,12 +27,16 @@ bool isRegular(int descriptor) {
     return _fstat64(descriptor, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
 }
 
-long long readSome(int descriptor, void* data, long long size) {
-    return _read(descriptor, data, static_cast<unsigned int>(size > 1 << 30 ? 1 << 30 : size));
+long long fileSize(int descriptor) {
+    struct _stat64 status {};
+    return _fstat64(descriptor, &status) == 0 ? status.st_size : -1;
 }
 
-long long seekTo(int descriptor, long long position, int whence) {
-    return _lseeki64(descriptor, position, whence);
+long long readFrom(int descriptor, char* data, long long size, long long at) {
+    if (_lseeki64(descriptor, at, SEEK_SET) != at) {
+        return -1;
+    }
+    return _read(descriptor, data, static_cast<unsigned int>(std::min<long long>(size, 1 << 30)));
 }
 
 void closeFile(int descriptor) {
@@ -54,16 +59,17 @@ bool isRegular(int descriptor) {
     return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-long long readSome(int descriptor, void* data, long long size) {
-    ssize_t count = 0;
-    do {
-        count = ::read(descriptor, data, static_cast<std::size_t>(size));
-    } while (count == -1 && errno == EINTR);
-    return count;
+long long fileSize(int descriptor) {
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 ? static_cast<long long>(status.st_size) : -1;
 }
 
-long long seekTo(int descriptor, long long position, int whence) {
-    return lseek(descriptor, static_cast<off_t>(position), whence);
+long long readFrom(int descriptor, char* data, long long size, long long at) {
+    ssize_t count = 0;
+    do {
+        count = pread(descriptor, data, static_cast<std::size_t>(size), static_cast<off_t>(at));
+    } while (count == -1 && errno == EINTR);
+    return count;
 }
 
 void closeFile(int descriptor) {
@@ -74,7 +80,8 @@ void closeFile(int descriptor) {
 
 }  // namespace
 
-DataFile::DataFile(const std::string& path) : descriptor(openForReading(path)) {
+DataFile::DataFile(const std::string& path)
+    : descriptor(openForReading(path)), position(0), buffer_start(0), buffer_length(0) {
     if (descriptor != -1 && !isRegular(descriptor)) {
         closeFile(descriptor);
         descriptor = -1;
@@ -93,12 +100,12 @@ bool DataFile::isOpen() const {
 
 DataFile::Reading DataFile::readAll(std::string& content, std::int64_t limit) {
     content.clear();
-    if (descriptor == -1 || seek(0) != 0) {
+    if (seek(0) != 0) {
         return Reading::FAILED;
     }
     // A file may grow while it is read: what counts is what is read, not what it said its size
     // was. One byte beyond the limit tells that there is more.
-    char block[65536];
+    char block[BUFFER_SIZE];
     for (;;) {
         const std::int64_t room = limit + 1 - static_cast<std::int64_t>(content.size());
         const sf::Int64 count = read(block, std::min<std::int64_t>(sizeof block, room));
@@ -115,29 +122,62 @@ DataFile::Reading DataFile::readAll(std::string& content, std::int64_t limit) {
     }
 }
 
+sf::Int64 DataFile::readAt(char* data, sf::Int64 size, sf::Int64 at) const {
+    return readFrom(descriptor, data, size, at);
+}
+
 sf::Int64 DataFile::read(void* data, sf::Int64 size) {
     if (descriptor == -1 || size < 0) {
         return -1;
     }
-    return readSome(descriptor, data, size);
+    char* p_out = static_cast<char*>(data);
+    sf::Int64 copied = 0;
+    while (copied < size) {
+        const sf::Int64 wanted = size - copied;
+        if (position >= buffer_start && position < buffer_start + buffer_length) {
+            const sf::Int64 count = std::min(wanted, buffer_start + buffer_length - position);
+            std::memcpy(p_out + copied, buffer.get() + (position - buffer_start),
+                        static_cast<std::size_t>(count));
+            position += count;
+            copied += count;
+            continue;
+        }
+        if (wanted >= static_cast<sf::Int64>(BUFFER_SIZE)) {
+            const sf::Int64 count = readAt(p_out + copied, wanted, position);
+            if (count <= 0) {
+                return count < 0 && copied == 0 ? -1 : copied;
+            }
+            position += count;
+            copied += count;
+            continue;
+        }
+        if (!buffer) {
+            buffer = std::make_unique<char[]>(BUFFER_SIZE);
+        }
+        const sf::Int64 count = readAt(buffer.get(), BUFFER_SIZE, position);
+        buffer_start = position;
+        buffer_length = std::max<sf::Int64>(count, 0);
+        if (count <= 0) {
+            return count < 0 && copied == 0 ? -1 : copied;
+        }
+    }
+    return copied;
 }
 
-sf::Int64 DataFile::seek(sf::Int64 position) {
-    return descriptor == -1 ? -1 : seekTo(descriptor, position, SEEK_SET);
+sf::Int64 DataFile::seek(sf::Int64 new_position) {
+    if (descriptor == -1 || new_position < 0) {
+        return -1;
+    }
+    position = new_position;
+    return position;
 }
 
 sf::Int64 DataFile::tell() {
-    return descriptor == -1 ? -1 : seekTo(descriptor, 0, SEEK_CUR);
+    return descriptor == -1 ? -1 : position;
 }
 
 sf::Int64 DataFile::getSize() {
-    if (descriptor == -1) {
-        return -1;
-    }
-    const sf::Int64 position = tell();
-    const sf::Int64 size = seekTo(descriptor, 0, SEEK_END);
-    seek(position);
-    return size;
+    return descriptor == -1 ? -1 : fileSize(descriptor);
 }
 
 }  // namespace lm::detail

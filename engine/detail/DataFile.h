@@ -3,6 +3,7 @@
 #include <SFML/System/InputStream.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace lm::detail {
@@ -34,14 +35,25 @@ public:
     /// Reads the file from its start into content, up to limit bytes.
     Reading readAll(std::string& content, std::int64_t limit);
 
-    /// The stream of the windowing and audio libraries: -1 on any failure.
+    /// The stream of the font reader and the audio library: -1 on any failure. Reads from the
+    /// position that seek set, a seek beyond the end included.
     sf::Int64 read(void* data, sf::Int64 size) override;
-    sf::Int64 seek(sf::Int64 position) override;
+    sf::Int64 seek(sf::Int64 new_position) override;
     sf::Int64 tell() override;
     sf::Int64 getSize() override;
 
 private:
-    int descriptor;  // of the open file, or -1
+    /// Reads up to size bytes at the file position; the count, 0 at the end, -1 on an error.
+    sf::Int64 readAt(char* data, sf::Int64 size, sf::Int64 at) const;
+
+    static constexpr std::size_t BUFFER_SIZE = 65536;
+
+    int descriptor;      // of the open file, or -1
+    sf::Int64 position;  // where the next read starts
+    // The audio library reads a sample at a time: small reads come from a buffer of the file.
+    std::unique_ptr<char[]> buffer;  // BUFFER_SIZE bytes of the file, from buffer_start
+    sf::Int64 buffer_start;          // file position of the buffer's first byte
+    sf::Int64 buffer_length;         // bytes of the file in the buffer
 };
 
 }  // namespace lm::detail

@@ -35,21 +35,6 @@ using ::testing::HasSubstr;
 
 const std::string UNLOADABLE = "ResourceManager: unable to load from file";
 
-/// Puts in the file's place something that is no file: a FIFO, a folder, or a link to a device
-/// that never ends.
-void fifo(const std::string& path) {
-    fs::remove(path);
-    mkfifo(path.c_str(), 0644);
-}
-void folder(const std::string& path) {
-    fs::remove(path);
-    fs::create_directory(path);
-}
-void device(const std::string& path) {
-    fs::remove(path);
-    fs::create_symlink("/dev/zero", path);
-}
-
 /// Waits up to twenty seconds until some line that lines() gives holds the text.
 bool waitForLine(const std::function<Lines()>& lines, const std::string& text) {
     for (int tries = 0; tries < 1000; ++tries) {
@@ -79,9 +64,9 @@ TEST(EnvironmentTest, WithBrokenDataAndNoAudioDeviceTheGamePlaysOnAndTheLogSaysW
         [](const std::string& path) { writeFile(path, ""); },
         [](const std::string& path) { writeFile(path, "<HEADER>\nframes 1\n\n"); },
         [](const std::string& path) { writeFile(path, "\x01 noise \xff\n"); },
-        fifo,
-        folder,
-        device,
+        putFifo,
+        putFolder,
+        putDevice,
     };
     for (std::size_t i = 0; i < GAME_RESOURCES.size(); ++i) {
         const GameResource& resource = GAME_RESOURCES[i];
@@ -91,10 +76,10 @@ TEST(EnvironmentTest, WithBrokenDataAndNoAudioDeviceTheGamePlaysOnAndTheLogSaysW
             expected.push_back(std::string("SRM::loadSprite(): Sprite '") + resource.label +
                                "' not loaded.");
         } else {
-            resource.kind == GameResource::MUSIC ? device(path) : folder(path);
+            resource.kind == GameResource::MUSIC ? putDevice(path) : putFolder(path);
         }
     }
-    fifo(game.folder() + "/lm-font.ttf");
+    putFifo(game.folder() + "/lm-font.ttf");
     ASSERT_TRUE(game.start(false));
     game.hold("space", 150ms);
     std::this_thread::sleep_for(300ms);
@@ -115,8 +100,8 @@ TEST(EnvironmentTest, WithBrokenDataAndNoAudioDeviceTheGamePlaysOnAndTheLogSaysW
 // round for ever, and a FIFO in the music's would hold the start-up.
 TEST(EnvironmentTest, AFolderForTheSoundAndAFifoForTheMusicAreRefusedAndTheTitleIsSilent) {
     GameProcess game;
-    folder(game.folder() + "/sounds/attack.wav");
-    fifo(game.folder() + "/sounds/combat-music.wav");
+    putFolder(game.folder() + "/sounds/attack.wav");
+    putFifo(game.folder() + "/sounds/combat-music.wav");
     ASSERT_TRUE(game.start());
     std::this_thread::sleep_for(800ms);
     EXPECT_FALSE(game.soundAudible());
@@ -154,7 +139,7 @@ TEST(BadStartTest, EachSaysWhatIsWrongOnStandardError) {
         GameProcess game;
         // The audio library as it is out of the box, on a machine that may have no sound card.
         game.setEnvironment("ALSOFT_CONF", "/dev/null");
-        fifo(game.folder() + "/lumora.log");
+        putFifo(game.folder() + "/lumora.log");
         ASSERT_TRUE(game.start());
         std::this_thread::sleep_for(2s);  // the title would be playing its music
         game.hold("q", 150ms);
