@@ -5,6 +5,7 @@
 #include "detail/DataFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <locale>
 
 #if defined(__unix__) && !defined(__APPLE__)
@@ -23,6 +24,10 @@ namespace {
 
 constexpr unsigned int BITS_PER_PIXEL = 32;
 constexpr unsigned int INITIAL_CHARACTER_SIZE = 30;
+
+/// The 64-bit FNV-1a hash's start and multiplier, for the frames' checksums.
+constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ULL;
+constexpr std::uint64_t FNV_PRIME = 1099511628211ULL;
 
 /// Every frame starts in this colour.
 const sf::Color FRAME_CLEAR_COLOR(0, 0, 0, 255);
@@ -120,6 +125,10 @@ DisplayManager::DisplayManager()
       window_horizontal_chars(WINDOW_HORIZONTAL_CHARS_DEFAULT),
       window_vertical_chars(WINDOW_VERTICAL_CHARS_DEFAULT),
       glyph_color(sf::Color::White),
+      glyph_color_value(WHITE),
+      headless(false),
+      frame_checksum(FNV_OFFSET),
+      shown_checksum(FNV_OFFSET),
       cell_by_cell(false),
       code_points(),
       cell_background(sf::Vector2f(0, 0)),
@@ -143,6 +152,10 @@ int DisplayManager::startUp() {
     if (p_window != nullptr) {
         return 0;
     }
+    if (headless) {
+        loadFont();  // its absence is reported as in a window
+        return Manager::startUp();
+    }
     const DisplayConnection display;
     if (!display.answered()) {
         LogManager::getInstance().writeLog(
@@ -161,6 +174,11 @@ int DisplayManager::startUp() {
     p_window->clear(FRAME_CLEAR_COLOR);  // the first frame starts black, as every later one does
     glyph_cover.reset(static_cast<float>(window_horizontal_pixels),
                       static_cast<float>(window_vertical_pixels));
+    loadFont();
+    return Manager::startUp();
+}
+
+void DisplayManager::loadFont() {
     // Read through a file of the engine's own, which refuses a FIFO or a device in its place. The
     // font reads its glyphs from it as they are needed.
     font_file = std::make_unique<detail::DataFile>(FONT_FILE_DEFAULT);
@@ -169,27 +187,46 @@ int DisplayManager::startUp() {
             "DisplayManager: Error! Cannot load the font '%s': cells show no characters.",
             FONT_FILE_DEFAULT);
     }
-    return Manager::startUp();
 }
 
 void DisplayManager::shutDown() {
-    if (p_window == nullptr) {
+    if (p_window == nullptr && !headless) {
         return;
     }
-    p_window->close();
+    if (p_window != nullptr) {
+        p_window->close();
+    }
     Manager::shutDown();
 }
 
+void DisplayManager::setHeadless(bool new_headless) {
+    headless = new_headless;
+}
+
+bool DisplayManager::isHeadless() const {
+    return headless;
+}
+
+std::uint64_t DisplayManager::getFrameChecksum() const {
+    return shown_checksum;
+}
+
 int DisplayManager::drawCh(Vector world_pos, char ch, Color color) {
-    if (p_window == nullptr) {
+    if (p_window == nullptr && !headless) {
         return -1;
     }
     if (color >= BLACK && color <= WHITE) {
         glyph_color = GLYPH_COLORS[color];
+        glyph_color_value = color;
     } else if (color == UNDEFINED_COLOR) {
         LogManager::getInstance().writeLog("DisplayManager: no color specified");
     }
-    const Vector pixel = spacesToPixels(worldToView(world_pos));
+    const Vector view_pos = worldToView(world_pos);
+    addToChecksum(view_pos, ch);
+    if (headless) {
+        return 0;
+    }
+    const Vector pixel = spacesToPixels(view_pos);
     // The background reaches from a tenth of a cell left of the glyph; the glyph stands half a
     // cell higher than its cell.
     const sf::Vector2f background_corner(pixel.getX() - charWidth() / 10,
@@ -319,7 +356,33 @@ int DisplayManager::drawCells() {
     return 0;
 }
 
+void DisplayManager::addToChecksum(Vector view_pos, char ch) {
+    // FNV-1a over the bits of the position, the character and the colour.
+    const auto mix = [this](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            frame_checksum = (frame_checksum ^ ((value >> (8 * i)) & 0xFF)) * FNV_PRIME;
+        }
+    };
+    const float x = view_pos.getX();
+    const float y = view_pos.getY();
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    mix(bits, 4);
+    std::memcpy(&bits, &y, sizeof bits);
+    mix(bits, 4);
+    mix(static_cast<unsigned char>(ch), 1);
+    mix(static_cast<std::uint32_t>(glyph_color_value), 1);
+}
+
 int DisplayManager::swapBuffers() {
+    if (p_window == nullptr && !headless) {
+        return -1;
+    }
+    shown_checksum = frame_checksum;
+    frame_checksum = FNV_OFFSET;
+    if (headless) {
+        return 0;
+    }
     if (drawCells() != 0) {
         return -1;
     }

@@ -13,6 +13,7 @@
 #include <SFML/Graphics/Vertex.hpp>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,17 @@ public:
     /// Shows the finished frame and clears the next to black; -1 when there is no window.
     int swapBuffers();
 
+    /// Before startUp: whether the display has no window and needs no display, for runs that
+    /// nobody watches (a replay checking a recording, a game's own tests). Everything is drawn as
+    /// ever, into the frames' checksums alone; the font is still read.
+    void setHeadless(bool new_headless = true);
+    bool isHeadless() const;
+
+    /// The checksum of the frame last shown by swapBuffers: the view position, character and
+    /// colour of every cell drawn into it, in drawing order. Equal frames drawn alike have equal
+    /// checksums, in a window or headless.
+    std::uint64_t getFrameChecksum() const;
+
     /// Whether each cell is drawn at once, with its own draw calls, rather than with the frame.
     void setCellByCell(bool new_cell_by_cell);
     /// Whether each cell is drawn at once, with its own draw calls.
@@ -108,6 +120,10 @@ public:
 private:
     DisplayManager();
 
+    /// Reads the font, saying so in the log when it cannot.
+    void loadFont();
+    /// Adds a cell to the checksum of the frame being drawn.
+    void addToChecksum(Vector view_pos, char ch);
     /// The character size of every glyph.
     unsigned int glyphSize() const;
     /// How far, in pixels, a cell's glyph and background can reach from its position: no farther
@@ -130,9 +146,13 @@ private:
     int window_horizontal_chars;                  // width of the cell grid
     int window_vertical_chars;                    // height of the cell grid
 
-    sf::Vector2u fitted_size;  // of the window, when the picture was last fitted to it
-    sf::Color glyph_color;     // of the last glyph drawn: an undefined colour keeps it
-    bool cell_by_cell;         // draw each cell at once instead of with the frame
+    sf::Vector2u fitted_size;      // of the window, when the picture was last fitted to it
+    sf::Color glyph_color;         // of the last glyph drawn: an undefined colour keeps it
+    Color glyph_color_value;       // the same, as a Color
+    bool headless;                 // no window: frames go into their checksums alone
+    std::uint64_t frame_checksum;  // of the cells drawn into the frame so far
+    std::uint64_t shown_checksum;  // of the frame last shown
+    bool cell_by_cell;             // draw each cell at once instead of with the frame
     std::vector<sf::Vertex> frame_vertices;   // the frame's triangles so far; reused every frame
     detail::GlyphCover glyph_cover;           // where the frame's glyphs so far lie
     std::array<sf::Uint32, 256> code_points;  // the font's character for each byte

@@ -7,6 +7,9 @@
 #include "GameManager.h"
 #include "LogManager.h"
 #include "detail/InputSnapshot.h"
+#include "detail/PassInput.h"
+#include "detail/PlayRecorder.h"
+#include "detail/PlayScript.h"
 
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -120,8 +123,12 @@ InputManager& InputManager::getInstance() {
 
 int InputManager::startUp() {
     DisplayManager& display_manager = DisplayManager::getInstance();
-    if (!display_manager.isStarted() || display_manager.getWindow() == nullptr) {
+    if (!display_manager.isStarted()) {
         return -1;
+    }
+    if (display_manager.getWindow() == nullptr) {
+        // Headless, there are no keys to read; a replay gives the input.
+        return display_manager.isHeadless() ? Manager::startUp() : -1;
     }
     display_manager.getWindow()->setKeyRepeatEnabled(false);
     return Manager::startUp();
@@ -136,51 +143,110 @@ void InputManager::shutDown() {
 }
 
 void InputManager::getInput() {
-    sf::RenderWindow* p_window = DisplayManager::getInstance().getWindow();
-    if (p_window == nullptr || !p_window->isOpen()) {
+    GameManager& game_manager = GameManager::getInstance();
+    detail::PassInput input;
+    if (game_manager.script != nullptr) {
+        input = game_manager.script->inputAt(game_manager.getPassCount());
+        watchViewer();
+    } else if (!readWindow(input)) {
         return;
     }
-    readQueue(*p_window);
-    // Keys and buttons held down are the whole desktop's: while another window has the focus,
-    // what is typed there is not for the game.
-    if (p_window->hasFocus()) {
-        readHeld(detail::InputSnapshot());
+    if (game_manager.recorder != nullptr) {
+        game_manager.recorder->input(game_manager.getPassCount(), input);
     }
+    broadcast(input);
 }
 
-void InputManager::readQueue(sf::Window& window) const {
+bool InputManager::readWindow(detail::PassInput& input) const {
+    sf::RenderWindow* p_window = DisplayManager::getInstance().getWindow();
+    if (p_window == nullptr || !p_window->isOpen()) {
+        return false;
+    }
     sf::Event event;
-    while (window.pollEvent(event)) {
+    while (p_window->pollEvent(event)) {
         switch (event.type) {
-            case sf::Event::KeyReleased: {
-                EventKeyboard keyboard;  // the released key is not reported
-                keyboard.setKeyboardAction(KEY_RELEASED);
-                onEvent(&keyboard);
+            case sf::Event::KeyReleased:
+                input.queued.push_back(detail::PassInput::Queued::KEY_RELEASE);
                 break;
-            }
             case sf::Event::MouseMoved:
-            case sf::Event::MouseButtonPressed: {
-                // Neither says where or which button.
-                EventMouse mouse;
-                mouse.setMouseAction(event.type == sf::Event::MouseMoved ? MOVED : PRESSED);
-                onEvent(&mouse);
+                input.queued.push_back(detail::PassInput::Queued::MOUSE_MOVE);
                 break;
-            }
+            case sf::Event::MouseButtonPressed:
+                input.queued.push_back(detail::PassInput::Queued::MOUSE_PRESS);
+                break;
             case sf::Event::Closed:
-                // The title bar's close button: the player wants out, so the game ends after this
-                // pass.
-                LogManager::getInstance().writeLog("InputManager: window closed, ending the game");
-                GameManager::getInstance().setGameOver(true);
+                input.queued.push_back(detail::PassInput::Queued::CLOSE);
                 break;
             default:
                 break;
         }
     }
+    // Keys and buttons held down are the whole desktop's: while another window has the focus,
+    // what is typed there is not for the game.
+    if (!p_window->hasFocus()) {
+        return true;
+    }
+    const detail::InputSnapshot input_now;
+    for (const KeyMapping& mapping : KEYS_IN_TEST_ORDER) {
+        input.keys[static_cast<std::size_t>(mapping.key)] =
+            input_now.isKeyPressed(mapping.sfml_key);
+    }
+    for (const ButtonMapping& mapping : BUTTONS_IN_TEST_ORDER) {
+        input.buttons[static_cast<std::size_t>(mapping.button)] =
+            input_now.isButtonPressed(mapping.sfml_button);
+    }
+    if (input.buttons.any()) {
+        input.pointer_x = input_now.getPointerPosition().x;
+        input.pointer_y = input_now.getPointerPosition().y;
+    }
+    return true;
 }
 
-void InputManager::readHeld(const detail::InputSnapshot& input_now) const {
+void InputManager::watchViewer() const {
+    // A replay shown in a window: its keys do not steer the game, but the viewer may leave.
+    sf::RenderWindow* p_window = DisplayManager::getInstance().getWindow();
+    if (p_window == nullptr || !p_window->isOpen()) {
+        return;
+    }
+    sf::Event event;
+    bool leaving = false;
+    while (p_window->pollEvent(event)) {
+        leaving = leaving || event.type == sf::Event::Closed ||
+                  (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape);
+    }
+    if (leaving) {
+        GameManager::getInstance().endReplay(ReplayReport::STOPPED, "stopped by the viewer");
+    }
+}
+
+void InputManager::broadcast(const detail::PassInput& input) const {
+    for (const detail::PassInput::Queued queued : input.queued) {
+        switch (queued) {
+            case detail::PassInput::Queued::KEY_RELEASE: {
+                EventKeyboard keyboard;  // the released key is not reported
+                keyboard.setKeyboardAction(KEY_RELEASED);
+                onEvent(&keyboard);
+                break;
+            }
+            case detail::PassInput::Queued::MOUSE_MOVE:
+            case detail::PassInput::Queued::MOUSE_PRESS: {
+                // Neither says where or which button.
+                EventMouse mouse;
+                mouse.setMouseAction(queued == detail::PassInput::Queued::MOUSE_MOVE ? MOVED
+                                                                                     : PRESSED);
+                onEvent(&mouse);
+                break;
+            }
+            case detail::PassInput::Queued::CLOSE:
+                // The title bar's close button: the player wants out, so the game ends after this
+                // pass.
+                LogManager::getInstance().writeLog("InputManager: window closed, ending the game");
+                GameManager::getInstance().setGameOver(true);
+                break;
+        }
+    }
     for (const KeyMapping& mapping : KEYS_IN_TEST_ORDER) {
-        if (input_now.isKeyPressed(mapping.sfml_key)) {
+        if (input.keys[static_cast<std::size_t>(mapping.key)]) {
             EventKeyboard keyboard;
             keyboard.setKeyboardAction(KEY_PRESSED);
             keyboard.setKey(mapping.key);
@@ -188,13 +254,12 @@ void InputManager::readHeld(const detail::InputSnapshot& input_now) const {
         }
     }
     for (const ButtonMapping& mapping : BUTTONS_IN_TEST_ORDER) {
-        if (input_now.isButtonPressed(mapping.sfml_button)) {
-            const sf::Vector2i desktop_position = input_now.getPointerPosition();
+        if (input.buttons[static_cast<std::size_t>(mapping.button)]) {
             EventMouse mouse;
             mouse.setMouseAction(PRESSED);
             mouse.setMouseButton(mapping.button);
-            mouse.setMousePosition(Vector(static_cast<float>(desktop_position.x),
-                                          static_cast<float>(desktop_position.y)));
+            mouse.setMousePosition(
+                Vector(static_cast<float>(input.pointer_x), static_cast<float>(input.pointer_y)));
             onEvent(&mouse);
         }
     }

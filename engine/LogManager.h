@@ -2,9 +2,14 @@
 
 #include "Manager.h"
 
+#include <memory>
 #include <string>
 
 namespace lm {
+
+namespace detail {
+class OwnFile;
+}
 
 /// Writes the engine's and the game's messages, one line each, to LOGFILE_NAME in the working
 /// directory. Started first and stopped last, so every other manager can write to it.
@@ -57,15 +62,10 @@ public:
 private:
     LogManager();
 
-    /// Closes the file, if one is open.
-    void closeFile();
-
-    bool do_flush;              // kept for setFlush; lines are never held back
-    int log_file;               // descriptor of the open log file, or -1
-    std::string log_file_name;  // what startUp opens
-    mutable std::string error;  // why no line reaches the file, or empty
-    mutable long long written;  // bytes of whole lines in the file
-    mutable int line_count;     // messages written since startUp
+    bool do_flush;                              // kept for setFlush; lines are never held back
+    std::unique_ptr<detail::OwnFile> log_file;  // the open log file, or null
+    std::string log_file_name;                  // what startUp opens
+    mutable int line_count;                     // messages written since startUp
 };
 
 }  // namespace lm

@@ -51,7 +51,7 @@ void ResourceManager::shutDown() {
 }
 
 bool ResourceManager::hasAudio() const {
-    return detail::audio_device::available();
+    return detail::audio_device::answer();
 }
 
 int ResourceManager::loadSound(std::string filename, std::string label) {

@@ -21,9 +21,9 @@ public:
     /// stops the sprite store.
     void shutDown() override;
 
-    /// Whether sound can be heard: an audio device answers (asked once, at the first question).
-    /// Without one, sounds and music still load, and a file that cannot be read is still refused,
-    /// but nothing plays.
+    /// Whether the game has sound: an audio device answers (asked once, at the first question);
+    /// in a replay, whether the recorded run had sound, heard or not. Without a device, sounds and
+    /// music still load, and a file that cannot be read is still refused, but nothing plays.
     bool hasAudio() const;
 
     /// Loads a sound effect under a label. -1 when the table is full ("ResourceManager: Sound

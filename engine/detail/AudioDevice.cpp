@@ -49,9 +49,27 @@ private:
 #endif
 };
 
+bool switched_off = false;
+int replayed_answer = -1;  // 0 or 1 in a replay, else -1
+
 }  // namespace
 
+void switchOff() {
+    switched_off = true;
+}
+
+bool answer() {
+    return replayed_answer >= 0 ? replayed_answer == 1 : available();
+}
+
+void setReplayedAnswer(bool has_sound) {
+    replayed_answer = has_sound ? 1 : 0;
+}
+
 bool available() {
+    if (switched_off) {
+        return false;
+    }
     // The audio library reports every failure on its error stream, from "Failed to open the audio
     // device" to each call that cannot work without one: a probe that makes it say anything has
     // found no working device. The probe holds no voice.
