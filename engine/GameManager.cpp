@@ -208,7 +208,8 @@ void GameManager::finishReplay() {
                             std::to_string(replay_report.checks) + " checks matched";
     if (replay_report.cut_off) {
         replay_report.message += "; the recording stops at pass " + std::to_string(last) +
-                                 " without its end: its run was cut off there";
+                                 " without its end: a play written by hand, or a run cut off "
+                                 "there";
     }
 }
 

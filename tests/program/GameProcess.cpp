@@ -182,6 +182,44 @@ int GameProcess::waitForExit(std::chrono::seconds how_long) {
     return -1;
 }
 
+ReplayRun runReplay(const std::string& folder, const std::vector<std::string>& arguments,
+                    const std::vector<std::pair<std::string, std::string>>& settings) {
+    const std::string output = folder + "/replay-output.txt";
+    const std::string errors = folder + "/replay-errors.txt";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const auto& [name, value] : settings) {
+            value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
+        }
+        std::vector<char*> argv{const_cast<char*>(LUMORA_REPLAY)};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        if (chdir(folder.c_str()) == 0 && std::freopen(output.c_str(), "w", stdout) != nullptr &&
+            std::freopen(errors.c_str(), "w", stderr) != nullptr) {
+            execv(LUMORA_REPLAY, argv.data());
+        }
+        _exit(127);
+    }
+    ReplayRun run;
+    for (const auto deadline = std::chrono::steady_clock::now() + 120s;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(10ms)) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            break;
+        }
+    }
+    if (run.status == -1) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    run.output = readLines(output);
+    run.errors = readLines(errors);
+    return run;
+}
+
 bool matchesReference(const sf::Image& shown, const std::string& name) {
     const std::string path = sourcePath("tests/program/references/" + name + ".png");
     if (std::getenv("LUMORA_UPDATE_REFERENCES") != nullptr) {

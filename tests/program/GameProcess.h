@@ -88,6 +88,19 @@ private:
     unsigned long game_window = 0;
 };
 
+/// What a run of lumora-replay did: its exit status (-1 when a signal ended it or it ran over two
+/// minutes), and what it wrote on standard output and error.
+struct ReplayRun {
+    int status = -1;
+    Lines output;
+    Lines errors;
+};
+
+/// Runs lumora-replay in the folder with the arguments given, and the environment of the tests
+/// changed by the settings given (an empty value unsets a variable).
+ReplayRun runReplay(const std::string& folder, const std::vector<std::string>& arguments,
+                    const std::vector<std::pair<std::string, std::string>>& settings = {});
+
 /// Compares a picture with the reference of that name kept in the repository, allowing one pixel
 /// in a hundred to differ (animations move on). A failure keeps the picture in the test output
 /// folder. With LUMORA_UPDATE_REFERENCES set, the picture becomes the reference.

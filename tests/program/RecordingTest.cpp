@@ -1,0 +1,118 @@
+// Plays of the real program kept as recordings and replayed by lumora-replay: one recorded
+// through the X server and replayed with no display at all, one cut off by a kill, one changed,
+// one that cannot be used, and one replayed again and again, in a window and headless, with and
+// without sound.
+
+#include "GameProcess.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+namespace lm_test {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+/// The whole text of a file, its lines ended by newlines.
+std::string textOf(const std::string& path) {
+    std::string text;
+    for (const std::string& line : readLines(path)) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+TEST(RecordingTest, APlayRecordedThroughTheXServerReplaysHeadlessWithNoDisplayExactly) {
+    GameProcess game;
+    game.setEnvironment("LUMORA_RECORD", "play.txt");
+    game.rolls({1, 0, 0});  // a goblin at the first step, which attacks every turn
+    ASSERT_TRUE(game.start());
+    game.hold("space", 150ms);
+    std::this_thread::sleep_for(500ms);
+    game.hold("a", 4500ms);  // a blow every 60 passes
+    game.hold("q", 150ms);
+    ASSERT_EQ(game.waitForExit(10s), 0);
+    ASSERT_THAT(game.log(), Contains("The Hero deals 2 damage")) << "the play met the goblin";
+    const ReplayRun replayed =
+        runReplay(game.folder(), {"--headless", "--log", "replayed.log", "play.txt"},
+                  {{"DISPLAY", ""},
+                   {"LD_PRELOAD", LUMORA_SCRIPTED_RAND},
+                   {"LUMORA_RAND_FILE", game.folder() + "/rand.txt"}});
+    EXPECT_EQ(replayed.status, 0) << ::testing::PrintToString(replayed.errors);
+    EXPECT_EQ(readLines(game.folder() + "/replayed.log"), game.log()) << "line for line";
+}
+
+TEST(RecordingTest, TheReplayerSaysWhereACutRecordingEndsWhatDiffersAndWhatIsWrong) {
+    // What a kill leaves of a recording: the passes up to the last whole one.
+    GameProcess game;
+    game.setEnvironment("LUMORA_RECORD", "play.txt");
+    ASSERT_TRUE(game.start());
+    std::this_thread::sleep_for(1500ms);  // some 45 passes of the title
+    game.sendSignal(SIGKILL);
+    game.waitForExit(5s);
+    const std::string recorded = textOf(game.folder() + "/play.txt");
+    ASSERT_NE(recorded.find("30 check "), std::string::npos);
+    const ReplayRun cut = runReplay(game.folder(), {"--headless", "play.txt"});
+    EXPECT_EQ(cut.status, 0);
+    EXPECT_THAT(cut.output, Contains(HasSubstr("without its end: a play written by hand, or a run "
+                                               "cut off there")));
+
+    std::string changed = recorded;
+    changed[changed.find("30 check ") + 9] ^= 1;  // one bit of the frame's checksum
+    writeFile(game.folder() + "/changed.play", changed);
+    const ReplayRun differing = runReplay(game.folder(), {"--headless", "changed.play"});
+    EXPECT_EQ(differing.status, 1);
+    EXPECT_THAT(differing.errors, Contains(HasSubstr("changed.play: pass 30: the frame differs "
+                                                     "from the recording's: expected checksum")));
+
+    writeFile(game.folder() + "/bad.play", recorded + "99999 keys ALT\n");
+    const ReplayRun bad = runReplay(game.folder(), {"--headless", "bad.play"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_THAT(bad.errors, Contains(HasSubstr("no key is called 'ALT'")));
+
+    const ReplayRun unasked = runReplay(game.folder(), {"--headless"});
+    EXPECT_EQ(unasked.status, 2);
+    EXPECT_THAT(unasked.errors, Contains("lumora-replay: which recording?"));
+}
+
+// The game's own random numbers, unseeded, bring the first battles after some two minutes of
+// walking: no library may draw on them or make the play differ, in a window or not, heard or not.
+TEST(RecordingTest, ReplaysInAWindowAndHeadlessWithAndWithoutSoundAreAlike) {
+    const ScratchFolder folder;
+    for (const char* data : {"sprites", "sounds", "lm-font.ttf"}) {
+        std::filesystem::copy(sourcePath(data), folder.path() + "/" + data);
+    }
+    std::filesystem::copy(sourcePath("tests/recordings/first-battles.play"),
+                          folder.path() + "/first-battles.play");
+    const std::vector<std::pair<std::string, std::string>> real_rand = {{"LD_PRELOAD", ""}};
+    auto recording = real_rand;
+    recording.emplace_back("LUMORA_RECORD", "whole.play");
+    ASSERT_EQ(runReplay(folder.path(),
+                        {"--headless", "--log", "recorded.log", "first-battles.play"}, recording)
+                  .status,
+              0);
+    const Lines recorded = readLines(folder.path() + "/recorded.log");
+    ASSERT_THAT(recorded, Contains("Enemy was defeated")) << "the play holds a battle";
+    for (int run = 1; run <= 20; ++run) {
+        const ReplayRun headless = runReplay(
+            folder.path(), {"--headless", "--log", "replayed.log", "whole.play"}, real_rand);
+        EXPECT_EQ(headless.status, 0) << "headless replay " << run;
+        EXPECT_EQ(readLines(folder.path() + "/replayed.log"), recorded) << "headless " << run;
+    }
+    for (const char* drivers : {"null", "no-such-output"}) {
+        auto windowed = real_rand;
+        windowed.emplace_back("ALSOFT_DRIVERS", drivers);
+        const ReplayRun shown =
+            runReplay(folder.path(), {"--fast", "--log", "windowed.log", "whole.play"}, windowed);
+        EXPECT_EQ(shown.status, 0) << drivers << ::testing::PrintToString(shown.errors);
+        EXPECT_EQ(readLines(folder.path() + "/windowed.log"), recorded) << drivers;
+    }
+}
+
+}  // namespace
+}  // namespace lm_test
