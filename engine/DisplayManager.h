@@ -77,6 +77,7 @@ public:
     /// nobody watches (a replay checking a recording, a game's own tests). Everything is drawn as
     /// ever, into the frames' checksums alone; the font is still read.
     void setHeadless(bool new_headless = true);
+    /// Whether the display has no window, drawing into the frames' checksums alone.
     bool isHeadless() const;
 
     /// The checksum of the frame last shown by swapBuffers: the view position, character and

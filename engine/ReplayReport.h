@@ -16,7 +16,7 @@ struct ReplayReport {
         STOPPED,   ///< the viewer ended the replay (Escape, the close button, a stop signal)
     };
 
-    Outcome outcome = NOT_REPLAYED;
+    Outcome outcome = NOT_REPLAYED;  ///< where the replay stands
     int pass = 0;          ///< the last pass replayed, or the first that differs
     int checks = 0;        ///< recorded checks that matched
     bool cut_off = false;  ///< the recording stops before its end: its run was cut off there

@@ -4,7 +4,8 @@
 # installed header compiles on its own, find_package refuses an incompatible version, and
 # examples/lantern builds against the installed engine alone, with CMake and with make and
 # pkg-config, and runs under a display: its window shows the lantern, the right arrow moves it,
-# Escape ends it with status 0. Starts a virtual display when there is none.
+# Escape ends it with status 0, and the play it recorded replays headless, with no display, as it
+# was. Starts a virtual display when there is none.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -134,4 +135,13 @@ press_key Escape
 wait_for_exit Escape
 grep -qx 'GameManager: run ended' "$log" || fail "the lantern's log has no 'GameManager: run ended'"
 say "Escape ended the lantern with status 0; its log: $(grep -c '' "$log") lines"
+
+# 7. Its play, recorded into lantern.play as it went, replays exactly with no display at all.
+tail -n 1 "$work/lantern/lantern.play" | grep -q ' end$' ||
+    fail "the lantern's recording $work/lantern/lantern.play does not end with its end"
+cp "$log" "$work/played.log"
+replayed="$(cd "$work/lantern" && env -u DISPLAY ./lantern --replay lantern.play 2>&1)" ||
+    fail "the lantern's recorded play did not replay as recorded: $replayed"
+cmp -s "$work/played.log" "$log" || fail "the replay's log differs from the played run's"
+say "the recorded play replays headless, as it was: $replayed"
 say "passed"

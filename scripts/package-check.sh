@@ -59,16 +59,20 @@ usr="$work/root/usr"
 data="$usr/share/games/lumora"
 [ -x "$usr/games/lumora" ] || fail "no launcher usr/games/lumora"
 [ -x "$usr/lib/games/lumora/lumora" ] || fail "no program usr/lib/games/lumora/lumora"
+[ -x "$usr/games/lumora-replay" ] || fail "no launcher usr/games/lumora-replay"
 for file in sprites sounds; do
     diff -r "$root/$file" "$data/$file" >/dev/null ||
         fail "usr/share/games/lumora/$file is missing or differs from the repository's $file"
 done
 expected=(
     usr/games/lumora
+    usr/games/lumora-replay
     usr/lib/games/lumora/lumora
+    usr/lib/games/lumora/lumora-replay
     usr/share/applications/lumora.desktop
     usr/share/metainfo/org.example.lumora.metainfo.xml
     usr/share/man/man6/lumora.6.gz
+    usr/share/man/man6/lumora-replay.6.gz
     usr/share/doc/lumora/copyright
     usr/share/doc/lumora/changelog.gz
 )
@@ -85,8 +89,8 @@ extra="$(cd "$work/root" && find . -type f -printf '%P\n' | grep -v '^usr/share/
 [ -z "$extra" ] || fail "the package holds files it should not: $extra"
 zcat "$usr/share/doc/lumora/changelog.gz" | cmp -s - "$root/packaging/changelog" ||
     fail "usr/share/doc/lumora/changelog.gz is not packaging/changelog"
-say "the package holds the launcher, the program, all its data, its menu entry, icons, metadata," \
-    "manual page and documentation, nothing else"
+say "the package holds the launchers, the game and its replayer, all its data, its menu entry," \
+    "icons, metadata, manual pages and documentation, nothing else"
 
 # The font is a link to the one of fonts-league-mono, which must be the repository's font.
 font_link="$(readlink "$data/lm-font.ttf")" || fail "usr/share/games/lumora/lm-font.ttf is no link"
@@ -196,4 +200,18 @@ fi
 [ ! -e "$work/elsewhere/lumora.log" ] || fail "the game wrote its log into the folder it started in"
 [ ! -e "$data/lumora.log" ] || fail "the game wrote its log into the data folder"
 say "the log is in the per-user folder and ends its run: 'GameManager: run ended'"
+
+# 9. The recording of the run, kept beside the log, which the replayer plays again exactly, headless
+# and with no display, from the folder the user is in.
+[ "$(tail -n 1 "$state/lumora.play" 2>/dev/null)" != "" ] ||
+    fail "no recording of the run in $state/lumora.play"
+tail -n 1 "$state/lumora.play" | grep -q ' end$' ||
+    fail "the recording $state/lumora.play does not end with the run's end"
+replayed="$( (cd "$work/elsewhere" && env -u DISPLAY -u XDG_STATE_HOME HOME="$work/home" \
+    "$usr/games/lumora-replay" --headless "$state/lumora.play") 2>&1)" ||
+    fail "the replayer did not replay the run's recording: $replayed"
+say "the run's recording replays as it was: $replayed"
+cmp -s "$state/lumora.log" "$state/replay/lumora.log" ||
+    fail "the replay's log $state/replay/lumora.log differs from the run's log"
+say "the replay's log, in $state/replay/, is the run's, line for line"
 say "passed: $(basename "$deb") $(basename "$dev_deb")"

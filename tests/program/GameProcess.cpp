@@ -37,6 +37,14 @@ void keep(const sf::Image& image, const std::string& what) {
     image.saveToFile(path.string());
 }
 
+/// A sanitized program wants its runtime first; a library preloaded for the test (the scripted
+/// rand(), the jumping clock) comes before it.
+void allowPreloading() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(),
+           1);
+}
+
 /// Sends standard output and error where a test wants them, in the program's process.
 bool redirectOutput(GameProcess::Output output, const std::string& stderr_name) {
     switch (output) {
@@ -88,10 +96,7 @@ void GameProcess::launch() {
     unsetenv("ALSOFT_DRIVERS");
     setenv("LD_PRELOAD", LUMORA_SCRIPTED_RAND, 1);
     setenv("LUMORA_RAND_FILE", (folder() + "/rand.txt").c_str(), 1);
-    // A sanitized program wants its runtime first; the scripted rand() comes before it.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(),
-           1);
+    allowPreloading();
     for (const auto& [name, value] : environment) {
         setenv(name.c_str(), value.c_str(), 1);
     }
@@ -188,6 +193,7 @@ ReplayRun runReplay(const std::string& folder, const std::vector<std::string>& a
     const std::string errors = folder + "/replay-errors.txt";
     const pid_t pid = fork();
     if (pid == 0) {
+        allowPreloading();
         for (const auto& [name, value] : settings) {
             value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
         }
