@@ -4,6 +4,7 @@
 // the first, each one it speaks of, after the last) gives input of the engine's own keys and
 // buttons.
 
+#include "FuzzCheck.h"
 #include "engine/detail/PlayScript.h"
 
 #include <cstddef>
@@ -15,14 +16,11 @@
 namespace {
 
 [[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "RecordingReaderFuzzer: %s\n", what);
-    std::abort();
+    fuzz_check::fail("RecordingReaderFuzzer", what);
 }
 
 void check(bool holds, const char* what) {
-    if (!holds) {
-        fail(what);
-    }
+    fuzz_check::check("RecordingReaderFuzzer", holds, what);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // folder is removed when the fuzzer exits normally and kept after a crash, its log ending with the
 // failing run's lines.
 
+#include "FuzzCheck.h"
 #include "engine/Constants.h"
 #include "engine/LogManager.h"
 #include "engine/ResourceManager.h"
@@ -34,14 +35,11 @@ std::string input;    // the sprite file, in the folder
 int runs_in_log = 0;  // runs since the log was last started
 
 [[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "SpriteLoaderFuzzer: %s\n", what);
-    std::abort();
+    fuzz_check::fail("SpriteLoaderFuzzer", what);
 }
 
 void check(bool holds, const char* what) {
-    if (!holds) {
-        fail(what);
-    }
+    fuzz_check::check("SpriteLoaderFuzzer", holds, what);
 }
 
 /// (Re)starts the log manager, which makes its file in the working folder: the private folder is
