@@ -78,11 +78,6 @@ void GameManager::shutDown() {
 }
 
 void GameManager::run() {
-    // Kept in microseconds: whole milliseconds would lose up to a millisecond of every pass's
-    // work and sleep, and the passes would run slow by about that much. In 64 bits, so that a
-    // stop of any length (a suspended machine) is measured as it was.
-    const std::int64_t frame_time_us = std::int64_t{frame_time} * 1000;
-    const std::int64_t max_carried_us = MAX_CARRIED_FRAMES * frame_time_us;
     Clock clock;
     std::int64_t adjust_time = 0;  // microseconds of earlier overruns still to take off the sleeps
     while (!game_over) {
@@ -99,51 +94,9 @@ void GameManager::run() {
         checkPass();
 
         if (paced) {
-            // A clock set back (by whoever can) makes a pass look shorter than nothing: it took no
-            // time. So the sleep is never longer than a frame.
-            const std::int64_t loop_time = std::max<std::int64_t>(clock.elapsed(), 0);
-            const std::int64_t sleep_time = frame_time_us - loop_time - adjust_time;
-            clock.lap();
-            if (sleep_time > 0) {
-                // Rounded up: the part of a millisecond slept too long is carried like any
-                // oversleep.
-                detail::platform::sleepMilliseconds(static_cast<int>((sleep_time + 999) / 1000));
-            }
-            const std::int64_t actual_sleep_time = std::max<std::int64_t>(clock.elapsed(), 0);
-            // Time lost (work over the frame time, or a sleep that lasted too long) is made up in
-            // the next passes; time gained is never carried.
-            adjust_time =
-                std::clamp<std::int64_t>(actual_sleep_time - sleep_time, 0, max_carried_us);
+            adjust_time = sleepOutFrame(clock, adjust_time);
         }
-
-        // In a replay the recorded signals end the play; a real one ends the replay.
-        const char* p_signal = detail::platform::stopSignal();
-        if (script != nullptr) {
-            if (p_signal != nullptr && !game_over) {
-                endReplay(ReplayReport::STOPPED, std::string("stopped by ") + p_signal);
-            }
-            p_signal = script->signalAt(pass_count);
-        }
-        if (p_signal != nullptr && !game_over) {
-            LogManager::getInstance().writeLog("GameManager: %s received, ending the game",
-                                               p_signal);
-            game_over = true;
-            if (recorder != nullptr) {
-                recorder->signal(pass_count, p_signal);
-            }
-        }
-        if (recorder != nullptr) {
-            recorder->endPass();
-        }
-        if (script != nullptr && !game_over && replay_report.outcome == ReplayReport::REPLAYING) {
-            const int end = script->getEndPass();
-            if (end == pass_count) {
-                endReplay(ReplayReport::DIFFERED,
-                          "the recorded play ends here, and this one goes on");
-            } else if (end == 0 && pass_count == script->getLastPass()) {
-                game_over = true;  // as far as the recording goes
-            }
-        }
+        endPass();
     }
     if (recorder != nullptr) {
         recorder->end();
@@ -151,6 +104,56 @@ void GameManager::run() {
     }
     finishReplay();
     LogManager::getInstance().writeLog("GameManager: run ended");
+}
+
+std::int64_t GameManager::sleepOutFrame(Clock& clock, std::int64_t adjust_time) const {
+    // Kept in microseconds: whole milliseconds would lose up to a millisecond of every pass's
+    // work and sleep, and the passes would run slow by about that much. In 64 bits, so that a
+    // stop of any length (a suspended machine) is measured as it was. A clock set back (by
+    // whoever can) makes a pass look shorter than nothing: it took no time. So a sleep is never
+    // longer than a frame.
+    const std::int64_t frame_time_us = std::int64_t{frame_time} * 1000;
+    const std::int64_t loop_time = std::max<std::int64_t>(clock.elapsed(), 0);
+    const std::int64_t sleep_time = frame_time_us - loop_time - adjust_time;
+    clock.lap();
+    if (sleep_time > 0) {
+        // Rounded up: the part of a millisecond slept too long is carried like any oversleep.
+        detail::platform::sleepMilliseconds(static_cast<int>((sleep_time + 999) / 1000));
+    }
+    const std::int64_t actual_sleep_time = std::max<std::int64_t>(clock.elapsed(), 0);
+    // Time lost (work over the frame time, or a sleep that lasted too long) is made up in the
+    // next passes; time gained is never carried.
+    return std::clamp<std::int64_t>(actual_sleep_time - sleep_time, 0,
+                                    MAX_CARRIED_FRAMES * frame_time_us);
+}
+
+void GameManager::endPass() {
+    // In a replay the recorded signals end the play; a real one ends the replay.
+    const char* p_signal = detail::platform::stopSignal();
+    if (script != nullptr) {
+        if (p_signal != nullptr && !game_over) {
+            endReplay(ReplayReport::STOPPED, std::string("stopped by ") + p_signal);
+        }
+        p_signal = script->signalAt(pass_count);
+    }
+    if (p_signal != nullptr && !game_over) {
+        LogManager::getInstance().writeLog("GameManager: %s received, ending the game", p_signal);
+        game_over = true;
+        if (recorder != nullptr) {
+            recorder->signal(pass_count, p_signal);
+        }
+    }
+    if (recorder != nullptr) {
+        recorder->endPass();
+    }
+    if (script != nullptr && !game_over && replay_report.outcome == ReplayReport::REPLAYING) {
+        const int end = script->getEndPass();
+        if (end == pass_count) {
+            endReplay(ReplayReport::DIFFERED, "the recorded play ends here, and this one goes on");
+        } else if (end == 0 && pass_count == script->getLastPass()) {
+            game_over = true;  // as far as the recording goes
+        }
+    }
 }
 
 void GameManager::checkPass() {

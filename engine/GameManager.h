@@ -3,10 +3,13 @@
 #include "Manager.h"
 #include "ReplayReport.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace lm {
+
+class Clock;
 
 namespace detail {
 class PlayRecorder;
@@ -86,8 +89,12 @@ private:
 
     GameManager();
 
+    /// Sleeps out the rest of the pass's frame, less the time owed; the time owed after it.
+    std::int64_t sleepOutFrame(Clock& clock, std::int64_t adjust_time) const;
     /// Records the pass's frame and log, or compares them with the replay's check.
     void checkPass();
+    /// After the pass: a stop signal, the recording's lines of the pass, the replay's end.
+    void endPass();
     /// The replay ends here at the pass: the outcome and its message.
     void endReplay(ReplayReport::Outcome outcome, const std::string& message);
     /// After the run: how the replay ended, unless it ended already.
