@@ -4,7 +4,10 @@
 #include "WorldManager.h"
 #include "detail/DataFile.h"
 
+#include <SFML/OpenGL.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <locale>
 
@@ -130,6 +133,10 @@ DisplayManager::DisplayManager()
       frame_checksum(FNV_OFFSET),
       shown_checksum(FNV_OFFSET),
       cell_by_cell(false),
+      picture_kept(false),
+      frame_begun(false),
+      window_drawn_on(false),
+      cells_drawn(0),
       code_points(),
       cell_background(sf::Vector2f(0, 0)),
       cell_glyph(sf::String(), font, INITIAL_CHARACTER_SIZE) {
@@ -172,8 +179,8 @@ int DisplayManager::startUp() {
     p_window->setMouseCursorVisible(false);
     p_window->setVerticalSyncEnabled(true);
     p_window->clear(FRAME_CLEAR_COLOR);  // the first frame starts black, as every later one does
-    glyph_cover.reset(static_cast<float>(window_horizontal_pixels),
-                      static_cast<float>(window_vertical_pixels));
+    frame_begun = true;
+    presenter.attach(*p_window);
     loadFont();
     return Manager::startUp();
 }
@@ -227,12 +234,6 @@ int DisplayManager::drawCh(Vector world_pos, char ch, Color color) {
         return 0;
     }
     const Vector pixel = spacesToPixels(view_pos);
-    // The background reaches from a tenth of a cell left of the glyph; the glyph stands half a
-    // cell higher than its cell.
-    const sf::Vector2f background_corner(pixel.getX() - charWidth() / 10,
-                                         pixel.getY() + charHeight() / 5);
-    const sf::Vector2f glyph_position(pixel.getX(), pixel.getY() - charHeight() * 0.5f);
-
     if (!cell_by_cell) {
         // A cell that changes no pixel of the picture is left out of the frame. (Cell by cell,
         // every cell is drawn: that is the plain drawing the frame's is measured against.)
@@ -241,25 +242,33 @@ int DisplayManager::drawCh(Vector world_pos, char ch, Color color) {
             pixel.getX() <= static_cast<float>(window_horizontal_pixels) + margin &&
             -margin <= pixel.getY() &&
             pixel.getY() <= static_cast<float>(window_vertical_pixels) + margin) {
-            addCell(background_corner, glyph_position, ch);
+            frame_cells.push_back({{pixel.getX(), pixel.getY()}, glyph_color, ch});
         }
         return 0;
     }
+    beginFrame();
+    // The background reaches from a tenth of a cell left of the glyph; the glyph stands half a
+    // cell higher than its cell.
     cell_background.setSize(sf::Vector2f(charWidth(), charHeight()));
     cell_background.setFillColor(WINDOW_BACKGROUND_COLOR_DEFAULT);
-    cell_background.setPosition(background_corner);
+    cell_background.setPosition(pixel.getX() - charWidth() / 10, pixel.getY() + charHeight() / 5);
     p_window->draw(cell_background);
 
     cell_glyph.setString(sf::String(ch, std::locale()));
     cell_glyph.setStyle(sf::Text::Bold);
     cell_glyph.setCharacterSize(glyphSize());
     cell_glyph.setFillColor(glyph_color);
-    cell_glyph.setPosition(glyph_position);
+    cell_glyph.setPosition(pixel.getX(), pixel.getY() - charHeight() * 0.5f);
     p_window->draw(cell_glyph);
     return 0;
 }
 
-void DisplayManager::addCell(sf::Vector2f background_corner, sf::Vector2f glyph_position, char ch) {
+void DisplayManager::addCell(const Cell& cell) {
+    // The background reaches from a tenth of a cell left of the glyph; the glyph stands half a
+    // cell higher than its cell.
+    const sf::Vector2f background_corner(cell.pixel.x - charWidth() / 10,
+                                         cell.pixel.y + charHeight() / 5);
+    const sf::Vector2f glyph_position(cell.pixel.x, cell.pixel.y - charHeight() * 0.5f);
     // The font page keeps a small opaque white square at its corner: sampled there, the texture
     // leaves the background's colour as it is. Where no glyph has been drawn yet the frame is
     // still as black as the background: only the overlaps with earlier glyphs need drawing.
@@ -280,7 +289,7 @@ void DisplayManager::addCell(sf::Vector2f background_corner, sf::Vector2f glyph_
     // As a text lays out its one character: blanks and carriage returns leave no mark, and the
     // glyph's quad, one pixel larger on every side, hangs from the baseline one character size
     // below the position.
-    const sf::Uint32 code_point = code_points[static_cast<unsigned char>(ch)];
+    const sf::Uint32 code_point = code_points[static_cast<unsigned char>(cell.ch)];
     if (code_point == U' ' || code_point == U'\t' || code_point == U'\n' || code_point == U'\r') {
         return;
     }
@@ -295,7 +304,7 @@ void DisplayManager::addCell(sf::Vector2f background_corner, sf::Vector2f glyph_
         sf::Vector2f(glyph.bounds.left + glyph.bounds.width + PADDING,
                      static_cast<float>(size) + (glyph.bounds.top + glyph.bounds.height + PADDING));
     const sf::IntRect& rect = glyph.textureRect;
-    addQuad(top_left, bottom_right, glyph_color,
+    addQuad(top_left, bottom_right, cell.color,
             sf::Vector2f(static_cast<float>(rect.left) - PADDING,
                          static_cast<float>(rect.top) - PADDING),
             sf::Vector2f(static_cast<float>(rect.left + rect.width) + PADDING,
@@ -346,14 +355,74 @@ int DisplayManager::drawCells() {
         return -1;
     }
     fitPicture();
+    beginFrame();
+    gatherCells(cells_drawn, frame_cells.size());
+    drawGathered();
+    cells_drawn = frame_cells.size();
+    // Whatever is drawn on the window next, the backgrounds of later cells must cover it; and the
+    // picture is no longer the cells' alone.
+    window_drawn_on = true;
+    return 0;
+}
+
+void DisplayManager::beginFrame() {
+    if (!frame_begun) {
+        p_window->clear(FRAME_CLEAR_COLOR);
+        frame_begun = true;
+    }
+}
+
+void DisplayManager::gatherCells(std::size_t first, std::size_t last,
+                                 const detail::GlyphCover::Edges* p_area) {
+    glyph_cover.reset(static_cast<float>(window_horizontal_pixels),
+                      static_cast<float>(window_vertical_pixels));
+    if (window_drawn_on) {
+        glyph_cover.forget();
+    }
+    frame_vertices.clear();  // keeps its room for the next frame
+    const float margin = reach();
+    for (std::size_t i = first; i < last; ++i) {
+        const Cell& cell = frame_cells[i];
+        if (p_area == nullptr ||
+            (cell.pixel.x + margin >= p_area->left && cell.pixel.x - margin <= p_area->right &&
+             cell.pixel.y + margin >= p_area->top && cell.pixel.y - margin <= p_area->bottom)) {
+            addCell(cell);
+        }
+    }
+}
+
+void DisplayManager::drawGathered() {
     if (!frame_vertices.empty()) {
         p_window->draw(frame_vertices.data(), frame_vertices.size(), sf::Triangles,
                        sf::RenderStates(&font.getTexture(glyphSize())));
-        frame_vertices.clear();  // keeps its room for the next frame
     }
-    // Whatever is drawn on the window next, the backgrounds of later cells must cover it.
-    glyph_cover.forget();
-    return 0;
+}
+
+bool DisplayManager::changedArea(detail::GlyphCover::Edges& area) const {
+    // The cells between the longest common start and end of the two frames are those that changed,
+    // in the picture kept and in this frame. A pixel beyond their reach is drawn by the same cells
+    // in the same order as before, so it is as it was.
+    const std::size_t shorter = std::min(kept_cells.size(), frame_cells.size());
+    std::size_t start = 0;
+    while (start < shorter && kept_cells[start] == frame_cells[start]) {
+        ++start;
+    }
+    std::size_t end = 0;
+    while (end < shorter - start &&
+           kept_cells[kept_cells.size() - 1 - end] == frame_cells[frame_cells.size() - 1 - end]) {
+        ++end;
+    }
+    const float margin = reach();
+    area = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const std::vector<Cell>* p_cells : {&kept_cells, &frame_cells}) {
+        for (std::size_t i = start; i + end < p_cells->size(); ++i) {
+            const sf::Vector2f pixel = (*p_cells)[i].pixel;
+            area = {std::min(area.left, pixel.x - margin), std::min(area.top, pixel.y - margin),
+                    std::max(area.right, pixel.x + margin),
+                    std::max(area.bottom, pixel.y + margin)};
+        }
+    }
+    return area.left <= area.right;
 }
 
 void DisplayManager::addToChecksum(Vector view_pos, char ch) {
@@ -383,13 +452,39 @@ int DisplayManager::swapBuffers() {
     if (headless) {
         return 0;
     }
-    if (drawCells() != 0) {
-        return -1;
+    fitPicture();
+    detail::GlyphCover::Edges area{};
+    if (cell_by_cell) {
+        beginFrame();  // an empty frame is black
+    } else if (!picture_kept || frame_begun) {
+        beginFrame();
+        gatherCells(cells_drawn, frame_cells.size());
+        drawGathered();
+    } else if (changedArea(area)) {
+        // Only the changed part of the kept picture is drawn again: cleared, and drawn by the
+        // cells that reach into it, in their order; the scissor keeps every other pixel as it is.
+        // The cells are gathered first: a glyph new to the font may grow the font's page, which
+        // the windowing library copies in a way the scissor would cut.
+        gatherCells(0, frame_cells.size(), &area);
+        const sf::Vector2i top_left = p_window->mapCoordsToPixel({area.left, area.top});
+        const sf::Vector2i bottom_right = p_window->mapCoordsToPixel({area.right, area.bottom});
+        const int window_height = static_cast<int>(p_window->getSize().y);
+        p_window->setActive(true);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(top_left.x - 1, window_height - bottom_right.y - 1,
+                  bottom_right.x - top_left.x + 2, bottom_right.y - top_left.y + 2);
+        p_window->clear(FRAME_CLEAR_COLOR);
+        drawGathered();
+        glDisable(GL_SCISSOR_TEST);
     }
-    p_window->display();
-    p_window->clear(FRAME_CLEAR_COLOR);
-    glyph_cover.reset(static_cast<float>(window_horizontal_pixels),
-                      static_cast<float>(window_vertical_pixels));
+    presenter.present(*p_window);
+    // The next frame starts from this one's picture where the back buffer keeps it whole.
+    picture_kept = presenter.keepsBackBuffer() && !cell_by_cell && !window_drawn_on;
+    kept_cells.swap(frame_cells);
+    frame_cells.clear();
+    cells_drawn = 0;
+    frame_begun = false;
+    window_drawn_on = false;
     return 0;
 }
 
@@ -399,6 +494,7 @@ void DisplayManager::fitPicture() {
         return;
     }
     fitted_size = size;
+    picture_kept = false;  // a window of another size is drawn whole, at its new size
     // The whole picture, as large as the window allows without changing its shape, in the
     // middle; the rest of the window stays black. At the picture's own size nothing changes.
     const float picture_width = static_cast<float>(window_horizontal_pixels);

@@ -4,6 +4,7 @@
 #include "Constants.h"
 #include "Manager.h"
 #include "Vector.h"
+#include "detail/FramePresenter.h"
 #include "detail/GlyphCover.h"
 
 #include <SFML/Graphics/Font.hpp>
@@ -27,10 +28,12 @@ class DataFile;
 /// Owns the game's window and draws the world as a grid of character cells: each cell is a black
 /// background rectangle with one bold glyph of the font "lm-font.ttf" on top of it.
 ///
-/// The cells of a frame are gathered into one list of triangles and drawn with a single call when
-/// the frame is shown. Drawing each cell at once, as a rectangle and a text of its own, gives the
-/// same pixels at two draw calls per cell; tests and benchmarks can ask for that with
-/// setCellByCell.
+/// The cells of a frame are gathered and drawn with a single call when the frame is shown. Where
+/// the window's back buffer keeps the frame shown (a software renderer: detail::FramePresenter),
+/// only the part of the picture where the cells differ from the last frame's is drawn again, and
+/// a frame whose cells are all the same is shown as it stands. Drawing each cell at once, as a
+/// rectangle and a text of its own, gives the same pixels at two draw calls per cell; tests and
+/// benchmarks can ask for that with setCellByCell.
 ///
 /// Positions handed in are world positions in cells. A cell at view position (x, y) lands at pixel
 /// (x * charHeight(), y * charWidth()) of the 1024 x 768 picture: columns are 9 pixels apart and
@@ -66,11 +69,11 @@ public:
     int drawString(Vector world_pos, std::string str, Justification just, Color color);
 
     /// Draws the cells gathered so far onto the window, without showing it, so that something
-    /// drawn on the window directly next stands over them; swapBuffers does it first. -1 when
-    /// there is no window.
+    /// drawn on the window directly next stands over them; swapBuffers does it first. The frame
+    /// is then drawn whole, and so is the next. -1 when there is no window.
     int drawCells();
 
-    /// Shows the finished frame and clears the next to black; -1 when there is no window.
+    /// Shows the finished frame; the next starts black. -1 when there is no window.
     int swapBuffers();
 
     /// Before startUp: whether the display has no window and needs no display, for runs that
@@ -130,14 +133,37 @@ private:
     /// How far, in pixels, a cell's glyph and background can reach from its position: no farther
     /// than two glyph sizes.
     float reach() const;
+    /// A cell of the frame: where its position falls in the picture, its glyph's colour and
+    /// character.
+    struct Cell {
+        sf::Vector2f pixel;
+        sf::Color color;
+        char ch;
+        bool operator==(const Cell& other) const {
+            return pixel == other.pixel && color == other.color && ch == other.ch;
+        }
+    };
+
     /// Scales the picture to the window's size, when that has changed, keeping its shape.
     void fitPicture();
+    /// Clears the whole window for the frame, unless this frame has begun on it already.
+    void beginFrame();
+    /// Makes the triangles of the frame's cells from first to last, but for those that do not
+    /// reach into the area when one is given: their backgrounds only over their own earlier glyphs
+    /// (or whole, when the window was drawn on).
+    void gatherCells(std::size_t first, std::size_t last,
+                     const detail::GlyphCover::Edges* p_area = nullptr);
+    /// Draws the triangles gathered, with one call.
+    void drawGathered();
+    /// Where the frame's cells differ from those of the picture the window keeps: false when
+    /// nowhere, or when the difference is too wide to draw apart.
+    bool changedArea(detail::GlyphCover::Edges& area) const;
     /// Adds the two triangles of an axis-aligned quad to the frame.
     void addQuad(sf::Vector2f top_left, sf::Vector2f bottom_right, sf::Color color,
                  sf::Vector2f texture_top_left, sf::Vector2f texture_bottom_right);
-    /// Adds a cell's background and glyph to the frame, as the rectangle and the text of the
+    /// Adds a cell's background and glyph to the triangles, as the rectangle and the text of the
     /// cell-by-cell method would draw them.
-    void addCell(sf::Vector2f background_corner, sf::Vector2f glyph_position, char ch);
+    void addCell(const Cell& cell);
 
     std::unique_ptr<detail::DataFile> font_file;  // the font's source, for the font's life
     sf::Font font;                                // glyphs of every cell
@@ -147,15 +173,22 @@ private:
     int window_horizontal_chars;                  // width of the cell grid
     int window_vertical_chars;                    // height of the cell grid
 
-    sf::Vector2u fitted_size;      // of the window, when the picture was last fitted to it
-    sf::Color glyph_color;         // of the last glyph drawn: an undefined colour keeps it
-    Color glyph_color_value;       // the same, as a Color
-    bool headless;                 // no window: frames go into their checksums alone
-    std::uint64_t frame_checksum;  // of the cells drawn into the frame so far
-    std::uint64_t shown_checksum;  // of the frame last shown
-    bool cell_by_cell;             // draw each cell at once instead of with the frame
-    std::vector<sf::Vertex> frame_vertices;   // the frame's triangles so far; reused every frame
-    detail::GlyphCover glyph_cover;           // where the frame's glyphs so far lie
+    sf::Vector2u fitted_size;          // of the window, when the picture was last fitted to it
+    sf::Color glyph_color;             // of the last glyph drawn: an undefined colour keeps it
+    Color glyph_color_value;           // the same, as a Color
+    bool headless;                     // no window: frames go into their checksums alone
+    std::uint64_t frame_checksum;      // of the cells drawn into the frame so far
+    std::uint64_t shown_checksum;      // of the frame last shown
+    bool cell_by_cell;                 // draw each cell at once instead of with the frame
+    detail::FramePresenter presenter;  // how a frame reaches the window
+    std::vector<Cell> frame_cells;     // the frame's cells so far, in drawing order
+    std::vector<Cell> kept_cells;      // those of the picture the back buffer keeps
+    bool picture_kept;        // the back buffer holds kept_cells' picture alone, at the fitted size
+    bool frame_begun;         // the back buffer is cleared, or drawn on, for this frame
+    bool window_drawn_on;     // drawCells came in this frame: something else may stand on it
+    std::size_t cells_drawn;  // of frame_cells, those on the back buffer already
+    std::vector<sf::Vertex> frame_vertices;   // triangles of cells to draw; reused every frame
+    detail::GlyphCover glyph_cover;           // where the glyphs being drawn lie
     std::array<sf::Uint32, 256> code_points;  // the font's character for each byte
 
     // For the cell-by-cell method, one background and one glyph serve every cell.

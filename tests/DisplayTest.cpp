@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -24,9 +25,12 @@ protected:
         draw();
         const sf::Image drawn = showFrame();
         other();
-        const sf::Uint8* p_drawn = drawn.getPixelsPtr();
-        return std::equal(p_drawn, p_drawn + 1024 * 768 * 4, showFrame().getPixelsPtr(),
-                          [](int a, int b) { return std::abs(a - b) <= 1; });
+        return alike(drawn, showFrame());
+    }
+    static bool alike(const sf::Image& a, const sf::Image& b) {
+        return a.getSize() == b.getSize() &&
+               std::equal(a.getPixelsPtr(), a.getPixelsPtr() + 1024 * 768 * 4, b.getPixelsPtr(),
+                          [](int x, int y) { return std::abs(x - y) <= 1; });
     }
     /// The drawing of a string in green.
     std::function<void()> text(float x, float y, std::string str,
@@ -75,6 +79,50 @@ TEST_F(DisplayTest, GlyphsTakeTheirColourOrKeepThePreviousOneAndStandWhereTheySh
     p_view->setBorder(false);
     EXPECT_TRUE(same([&] { world.draw(); }, text(35, 7, "Health 0")));
     EXPECT_EQ(display.pixelsToSpaces(Vector(18, 51)), Vector(2, 3));
+}
+
+TEST_F(DisplayTest, EachOfFramesThatFollowOneAnotherShowsWhatItsCellsShowAlone) {
+    // A block of text, and the frames that follow it: one cell of another character, one of
+    // another colour, a row with more cells, a row fewer, a row of every character under it
+    // (glyphs the font has not made yet), nothing, the block again, the block a row lower.
+    const auto block = [this](int changed, lm::Color colour, int extra, int rows, float top) {
+        for (int row = 0; row < rows; ++row) {
+            std::string line = "The hero walks the wood; a goblin waits behind the rock.";
+            line += std::string(row == 7 ? static_cast<std::size_t>(extra) : 0, '#');
+            if (row == 5 && changed >= 0) {
+                line[static_cast<std::size_t>(changed)] = 'W';
+            }
+            display.drawString(Vector(3, top + static_cast<float>(row)), line, lm::LEFT_JUSTIFIED,
+                               row == 9 ? colour : lm::GREEN);
+        }
+    };
+    const std::function<void()> frames[] = {
+        [&] { block(-1, lm::GREEN, 0, 20, 2); },
+        [&] { block(12, lm::GREEN, 0, 20, 2); },
+        [&] { block(12, lm::RED, 0, 20, 2); },
+        [&] { block(12, lm::RED, 9, 20, 2); },
+        [&] { block(12, lm::RED, 9, 19, 2); },
+        [&] {
+            block(12, lm::RED, 9, 19, 2);
+            std::string every(224, ' ');
+            std::iota(every.begin(), every.end(), static_cast<char>(32));
+            display.drawString(Vector(0, 30), every, lm::LEFT_JUSTIFIED, lm::CYAN);
+        },
+        [] {},
+        [&] { block(-1, lm::GREEN, 0, 20, 2); },
+        [&] { block(-1, lm::GREEN, 0, 20, 3); },
+    };
+    std::vector<sf::Image> alone;
+    display.setCellByCell(true);
+    for (const auto& frame : frames) {
+        frame();
+        alone.push_back(showFrame());
+    }
+    display.setCellByCell(false);
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        frames[i]();
+        EXPECT_TRUE(alike(showFrame(), alone[i])) << "frame " << i;
+    }
 }
 
 TEST_F(DisplayTest, OneDrawCallShowsWhatDrawingCellByCellShowsAndAResizedWindowShowsItWhole) {

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "XServer.h"
 #include "engine/DisplayManager.h"
 #include "engine/EventCollision.h"
 #include "engine/LogManager.h"
@@ -7,8 +8,8 @@
 #include "engine/WorldManager.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
-#include <SFML/Graphics/Texture.hpp>
 
+#include <GL/glx.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -111,13 +112,13 @@ void WindowTest::TearDown() {
 
 sf::Image WindowTest::showFrame() {
     lm::DisplayManager& display_manager = lm::DisplayManager::getInstance();
-    sf::RenderWindow& window = *display_manager.getWindow();
-    display_manager.drawCells();
-    sf::Texture shown;
-    shown.create(window.getSize().x, window.getSize().y);
-    shown.update(window);  // the frame being drawn, before swapBuffers clears it
     display_manager.swapBuffers();
-    return shown.copyToImage();
+    // What the window shows, read through the tests' own connection once the window's has had
+    // everything it sent handled.
+    sf::RenderWindow& window = *display_manager.getWindow();
+    window.setActive(true);
+    XSync(glXGetCurrentDisplay(), False);
+    return x::capture(window.getSystemHandle());
 }
 
 Recorder::Recorder(const std::string& recorder_type, Journal& init_journal)

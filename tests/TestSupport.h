@@ -65,7 +65,7 @@ class WindowTest : public EngineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    /// What the window shows once the cells drawn so far are on screen. The frame is then cleared.
+    /// What the window shows once the frame drawn so far is shown.
     static sf::Image showFrame();
 };
 
