@@ -112,16 +112,16 @@ TEST_F(DisplayTest, EachOfFramesThatFollowOneAnotherShowsWhatItsCellsShowAlone) 
         [&] { block(-1, lm::GREEN, 0, 20, 2); },
         [&] { block(-1, lm::GREEN, 0, 20, 3); },
     };
-    std::vector<sf::Image> alone;
-    display.setCellByCell(true);
+    // In one call first, so that the font makes its glyphs as these frames need them.
+    std::vector<sf::Image> shown;
     for (const auto& frame : frames) {
         frame();
-        alone.push_back(showFrame());
+        shown.push_back(showFrame());
     }
-    display.setCellByCell(false);
+    display.setCellByCell(true);
     for (std::size_t i = 0; i < std::size(frames); ++i) {
         frames[i]();
-        EXPECT_TRUE(alike(showFrame(), alone[i])) << "frame " << i;
+        EXPECT_TRUE(alike(shown[i], showFrame())) << "frame " << i;
     }
 }
 
