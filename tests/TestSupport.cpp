@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 
-#include "XServer.h"
 #include "engine/DisplayManager.h"
 #include "engine/EventCollision.h"
 #include "engine/LogManager.h"
@@ -9,7 +8,6 @@
 
 #include <SFML/Audio/SoundBuffer.hpp>
 
-#include <GL/glx.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -97,28 +95,6 @@ void EngineTest::TearDown() {
 
 Lines EngineTest::logLines() {
     return readLines(lm::LOGFILE_NAME);
-}
-
-void WindowTest::SetUp() {
-    EngineTest::SetUp();
-    std::filesystem::copy_file(sourcePath(lm::FONT_FILE_DEFAULT), lm::FONT_FILE_DEFAULT);
-    ASSERT_EQ(lm::DisplayManager::getInstance().startUp(), 0) << "is a display available?";
-}
-
-void WindowTest::TearDown() {
-    lm::DisplayManager::getInstance().shutDown();
-    EngineTest::TearDown();
-}
-
-sf::Image WindowTest::showFrame() {
-    lm::DisplayManager& display_manager = lm::DisplayManager::getInstance();
-    display_manager.swapBuffers();
-    // What the window shows, read through the tests' own connection once the window's has had
-    // everything it sent handled.
-    sf::RenderWindow& window = *display_manager.getWindow();
-    window.setActive(true);
-    XSync(glXGetCurrentDisplay(), False);
-    return x::capture(window.getSystemHandle());
 }
 
 Recorder::Recorder(const std::string& recorder_type, Journal& init_journal)

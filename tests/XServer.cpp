@@ -5,102 +5,72 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
+extern "C" {
+#include <xdo.h>
+}
 
 namespace lm_test::x {
 
 namespace {
 
 /// The connection, opened when the program starts; while a server resets it refuses clients for
-/// a moment, so it is asked again for up to ten seconds.
-Display* display() {
-    static Display* const connection = [] {
+/// a moment, so it is asked again for up to ten seconds. Keys, pointer, focus and the search for
+/// windows go through libxdo on it.
+xdo_t* xdo() {
+    static xdo_t* const connection = [] {
         Display* opened = XOpenDisplay(nullptr);
         for (int tries = 0; tries < 500 && opened == nullptr; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             opened = XOpenDisplay(nullptr);
         }
-        return opened;
+        return opened != nullptr ? xdo_new_with_opened_display(opened, nullptr, 1) : nullptr;
     }();
     return connection;
 }
 
-[[maybe_unused]] Display* const opened_at_start = display();
+[[maybe_unused]] xdo_t* const opened_at_start = xdo();
 
-/// Waits until the server has handled every request sent so far.
+Display* display() {
+    return xdo() != nullptr ? xdo()->xdpy : nullptr;
+}
+
+/// Waits until the server has handled every request sent so far; whether the call worked.
 bool sent(int status) {
     XSync(display(), False);
-    return status != 0;
-}
-
-bool viewable(Window window) {
-    XWindowAttributes attributes;
-    return XGetWindowAttributes(display(), window, &attributes) != 0 &&
-           attributes.map_state == IsViewable;
-}
-
-/// A viewable window with the title below this one, or 0.
-Window findBelow(Window parent, const std::string& title) {
-    Window root = 0;
-    Window parent_of = 0;
-    Window* p_children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display(), parent, &root, &parent_of, &p_children, &count) == 0) {
-        return 0;
-    }
-    Window found = 0;
-    for (unsigned int i = 0; i < count && found == 0; ++i) {
-        char* p_name = nullptr;
-        if (XFetchName(display(), p_children[i], &p_name) != 0 && p_name != nullptr) {
-            if (title == p_name && viewable(p_children[i])) {
-                found = p_children[i];
-            }
-            XFree(p_name);
-        }
-        if (found == 0) {
-            found = findBelow(p_children[i], title);
-        }
-    }
-    XFree(p_children);
-    return found;
+    return status == 0;
 }
 
 }  // namespace
 
 bool key(const std::string& name, bool down) {
-    if (display() == nullptr) {
-        return false;
-    }
-    const KeySym keysym = XStringToKeysym(name.c_str());
+    // By its key code alone: libxdo would press a modifier's first key with it (Control_L with
+    // Control_R).
+    const KeySym keysym = display() != nullptr ? XStringToKeysym(name.c_str()) : NoSymbol;
     const KeyCode keycode = keysym == NoSymbol ? 0 : XKeysymToKeycode(display(), keysym);
     return keycode != 0 &&
-           sent(XTestFakeKeyEvent(display(), keycode, down ? True : False, CurrentTime));
+           sent(XTestFakeKeyEvent(display(), keycode, down ? True : False, CurrentTime) != 0 ? 0
+                                                                                             : 1);
 }
 
 bool button(int number, bool down) {
-    return display() != nullptr &&
-           sent(XTestFakeButtonEvent(display(), static_cast<unsigned int>(number),
-                                     down ? True : False, CurrentTime));
+    return xdo() != nullptr && sent(down ? xdo_mouse_down(xdo(), CURRENTWINDOW, number)
+                                         : xdo_mouse_up(xdo(), CURRENTWINDOW, number));
 }
 
 bool moveTo(int x, int y) {
-    return display() != nullptr && sent(XTestFakeMotionEvent(display(), -1, x, y, CurrentTime));
+    return xdo() != nullptr && sent(xdo_move_mouse(xdo(), x, y, 0));
 }
 
 bool focus(unsigned long window) {
-    for (int tries = 0; display() != nullptr && tries < 200; ++tries) {
-        if (viewable(window)) {
-            return sent(XSetInputFocus(display(), window, RevertToParent, CurrentTime));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return xdo() != nullptr && xdo_wait_for_window_map_state(xdo(), window, IsViewable) == 0 &&
+           sent(xdo_focus_window(xdo(), window));
 }
 
 unsigned long focused() {
     Window window = 0;
-    int revert_to = 0;
-    return display() != nullptr && XGetInputFocus(display(), &window, &revert_to) != 0 ? window : 0;
+    return xdo() != nullptr && xdo_get_focused_window(xdo(), &window) == 0 ? window : 0;
 }
 
 bool requestClose(unsigned long window) {
@@ -114,12 +84,25 @@ bool requestClose(unsigned long window) {
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display(), "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    return sent(XSendEvent(display(), window, False, NoEventMask, &event));
+    return sent(XSendEvent(display(), window, False, NoEventMask, &event) != 0 ? 0 : 1);
 }
 
 unsigned long findWindow(const std::string& title) {
-    for (int tries = 0; display() != nullptr && tries < 1000; ++tries) {
-        if (const Window found = findBelow(DefaultRootWindow(display()), title)) {
+    const std::string name = "^" + title + "$";
+    xdo_search_t search{};
+    search.winname = name.c_str();
+    search.only_visible = 1;
+    search.max_depth = -1;
+    search.require = xdo_search::SEARCH_ALL;
+    search.searchmask = SEARCH_NAME | SEARCH_ONLYVISIBLE;
+    search.limit = 1;
+    for (int tries = 0; xdo() != nullptr && tries < 1000; ++tries) {
+        Window* p_found = nullptr;
+        unsigned int count = 0;
+        xdo_search_windows(xdo(), &search, &p_found, &count);
+        const Window found = count > 0 ? p_found[0] : 0;
+        std::free(p_found);
+        if (found != 0) {
             return found;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

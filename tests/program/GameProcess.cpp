@@ -37,14 +37,6 @@ void keep(const sf::Image& image, const std::string& what) {
     image.saveToFile(path.string());
 }
 
-/// A sanitized program wants its runtime first; a library preloaded for the test (the scripted
-/// rand(), the jumping clock) comes before it.
-void allowPreloading() {
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(),
-           1);
-}
-
 /// Sends standard output and error where a test wants them, in the program's process.
 bool redirectOutput(GameProcess::Output output, const std::string& stderr_name) {
     switch (output) {
@@ -65,9 +57,7 @@ bool redirectOutput(GameProcess::Output output, const std::string& stderr_name) 
 }  // namespace
 
 GameProcess::GameProcess() {
-    for (const char* data : {"sprites", "sounds", "lm-font.ttf"}) {
-        fs::copy(sourcePath(data), fs::path(folder()) / data);
-    }
+    copyGameData(folder());
 }
 
 GameProcess::~GameProcess() {
@@ -88,25 +78,16 @@ void GameProcess::launch() {
               "[general]\ndrivers = wave\nchannels = mono\nsample-type = int16\n"
               "frequency = 22050\n[wave]\nfile = " +
                   folder() + "/sound.wav\n");
-    pid = fork();
-    if (pid != 0) {
-        return;
-    }
-    setenv("ALSOFT_CONF", (folder() + "/alsoft.conf").c_str(), 1);
-    unsetenv("ALSOFT_DRIVERS");
-    setenv("LD_PRELOAD", LUMORA_SCRIPTED_RAND, 1);
-    setenv("LUMORA_RAND_FILE", (folder() + "/rand.txt").c_str(), 1);
-    allowPreloading();
-    for (const auto& [name, value] : environment) {
-        setenv(name.c_str(), value.c_str(), 1);
-    }
-    if (chdir(folder().c_str()) != 0 || !redirectOutput(output, stderr_name) ||
-        (in_removed_folder &&
-         !(mkdir("gone", 0755) == 0 && chdir("gone") == 0 && rmdir("../gone") == 0))) {
-        _exit(127);
-    }
-    execl(LUMORA_PROGRAM, LUMORA_PROGRAM, static_cast<char*>(nullptr));
-    _exit(127);
+    Settings settings = {{"ALSOFT_CONF", folder() + "/alsoft.conf"},
+                         {"ALSOFT_DRIVERS", ""},
+                         {"LD_PRELOAD", LUMORA_SCRIPTED_RAND},
+                         {"LUMORA_RAND_FILE", folder() + "/rand.txt"}};
+    settings.insert(settings.end(), environment.begin(), environment.end());
+    pid = spawn(LUMORA_PROGRAM, {}, folder(), settings, [this] {
+        return redirectOutput(output, stderr_name) &&
+               (!in_removed_folder ||
+                (mkdir("gone", 0755) == 0 && chdir("gone") == 0 && rmdir("../gone") == 0));
+    });
 }
 
 void GameProcess::shareFolder(const GameProcess& other) {
@@ -175,55 +156,7 @@ bool GameProcess::soundAudible() const {
 }
 
 int GameProcess::waitForExit(std::chrono::seconds how_long) {
-    for (const auto deadline = std::chrono::steady_clock::now() + how_long;
-         pid > 0 && std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(20ms)) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            pid = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-    }
-    return -1;
-}
-
-ReplayRun runReplay(const std::string& folder, const std::vector<std::string>& arguments,
-                    const std::vector<std::pair<std::string, std::string>>& settings) {
-    const std::string output = folder + "/replay-output.txt";
-    const std::string errors = folder + "/replay-errors.txt";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        allowPreloading();
-        for (const auto& [name, value] : settings) {
-            value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
-        }
-        std::vector<char*> argv{const_cast<char*>(LUMORA_REPLAY)};
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        if (chdir(folder.c_str()) == 0 && std::freopen(output.c_str(), "w", stdout) != nullptr &&
-            std::freopen(errors.c_str(), "w", stderr) != nullptr) {
-            execv(LUMORA_REPLAY, argv.data());
-        }
-        _exit(127);
-    }
-    ReplayRun run;
-    for (const auto deadline = std::chrono::steady_clock::now() + 120s;
-         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(10ms)) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            break;
-        }
-    }
-    if (run.status == -1) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    run.output = readLines(output);
-    run.errors = readLines(errors);
-    return run;
+    return awaitExit(pid, how_long);
 }
 
 bool matchesReference(const sf::Image& shown, const std::string& name) {

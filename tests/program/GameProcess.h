@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../TestSupport.h"
+#include "Replay.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    /// Sets an environment variable for the program.
+    /// Sets an environment variable for the program; an empty value unsets it.
     void setEnvironment(const std::string& name, const std::string& value) {
         environment.emplace_back(name, value);
     }
@@ -83,23 +84,10 @@ private:
     std::string stderr_name = "stderr.txt";
     Output output = Output::FILES;
     bool in_removed_folder = false;
-    std::vector<std::pair<std::string, std::string>> environment;
+    Settings environment;
     pid_t pid = -1;
     unsigned long game_window = 0;
 };
-
-/// What a run of lumora-replay did: its exit status (-1 when a signal ended it or it ran over two
-/// minutes), and what it wrote on standard output and error.
-struct ReplayRun {
-    int status = -1;
-    Lines output;
-    Lines errors;
-};
-
-/// Runs lumora-replay in the folder with the arguments given, and the environment of the tests
-/// changed by the settings given (an empty value unsets a variable).
-ReplayRun runReplay(const std::string& folder, const std::vector<std::string>& arguments,
-                    const std::vector<std::pair<std::string, std::string>>& settings = {});
 
 /// Compares a picture with the reference of that name kept in the repository, allowing one pixel
 /// in a hundred to differ (animations move on). A failure keeps the picture in the test output

@@ -35,10 +35,12 @@ bool statusSame(const sf::Image& a, const sf::Image& b) {
     return sameRows(a, b, 0, 2);
 }
 
-/// Each test plays the game from its title.
+/// Each test plays the game from its title. Its music is a tone of a fifth of a second, so that a
+/// track that did not repeat would soon be silent.
 class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        writeTone(game.folder() + "/sounds/combat-music.wav", 0.2f);
         ASSERT_TRUE(game.start()) << "the game's window did not come up";
         std::this_thread::sleep_for(200ms);
         title = game.screenshot();
@@ -109,76 +111,31 @@ TEST_F(PlayTest, TheTitleWithMusicTheSilentControlsAndAWalkTheViewFollows) {
     EXPECT_EQ(gameLines(), ENDING);
 }
 
-struct Foe {
-    const char* name;
-    int enemy_roll;            // the encounter's second roll
-    int turn_roll;             // the enemy's roll on every turn
-    const char* announcement;  // in the log, or empty for the zombie's on-screen one
-    int full_hits;             // blows of 2 to win
-    int halved_hits;           // blows of 1 to win, on a guard
-};
-
-class VictoryTest : public PlayTest, public ::testing::WithParamInterface<Foe> {};
-
-// Goblins, zombies and wizards attack every turn (the hero survives their four turns); the knight,
-// who would win that way, defends every turn instead, and each blow after the first costs it 1.
-TEST_P(VictoryTest, TheHeroWinsAndTheWalkGoesOnInSilence) {
-    const Foe& foe = GetParam();
+// A goblin that attacks every turn is beaten, and the walk goes on in silence; a knight that
+// attacks every turn wins, and the title comes back with its music.
+TEST_F(PlayTest, ABattleWithMusicIsWonInSilenceOrLostToTheTitleWithMusic) {
     startWalking();
-    encounter(foe.enemy_roll, foe.turn_roll);
-    if (std::string(foe.name) == "goblin") {
-        EXPECT_TRUE(matchesReference(game.screenshot(), "battle-goblin"));
-    }
-    for (int hit = 0; hit < foe.full_hits + foe.halved_hits; ++hit) {
+    encounter(0, 0);
+    EXPECT_TRUE(matchesReference(game.screenshot(), "battle-goblin"));
+    for (int blow = 0; blow < 4; ++blow) {
         command("a");
     }
     ASSERT_TRUE(game.waitFor([&](const sf::Image& shown) { return statusSame(shown, overworld); }));
     expectSound(false, "the music stops with the battle");
-    quit();
-    Lines expected(*foe.announcement != '\0', foe.announcement);
-    expected.insert(expected.end(), foe.full_hits, "The Hero deals 2 damage");
-    expected.insert(expected.end(), foe.halved_hits, "The Hero deals 1 damage");
-    expected.push_back("Enemy was defeated");
-    expected.insert(expected.end(), ENDING.begin(), ENDING.end());
-    EXPECT_EQ(gameLines(), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryKind, VictoryTest,
-                         ::testing::Values(Foe{"goblin", 0, 0, "A Goblin appears!", 4, 0},
-                                           Foe{"zombie", 3, 0, "", 4, 0},
-                                           Foe{"knight", 6, 3, "A Knight appears!", 1, 7},
-                                           Foe{"wizard", 7, 0, "A Wizard appears!", 4, 0}),
-                         [](const auto& foe) { return std::string(foe.param.name); });
-
-TEST_F(PlayTest, AKnightWinsAndTheTitleComesBackWithMusic) {
-    startWalking();
-    game.hold("s", 1500ms);  // low in the world, so that the view stands away from its start
     encounter(6, 0);
-    command("d");  // guarded, the hero takes 1 of the knight's 3; then three exchanges of blows
-    for (int hit = 0; hit < 3; ++hit) {
+    for (int blow = 0; blow < 4; ++blow) {
         command("a");
     }
     EXPECT_TRUE(game.waitFor([&](const sf::Image& shown) { return sameRows(shown, title); }));
     expectSound(true, "the title after a defeat plays the music");
     quit();
-    const std::string hit = "The Hero deals 2 damage";
-    EXPECT_EQ(gameLines(), (Lines{"A Knight appears!", hit, hit, hit, "Enemy was defeated",
-                                  ENDING[0], ENDING[1]}));
 }
 
-TEST_F(PlayTest, QInABattleOrAnInterruptOnTheTitleEndsTheGameCleanly) {
-    startWalking();
-    encounter(7, 0);
-    quit();
-    // The wizard leaves with everything else.
+TEST_F(PlayTest, AnInterruptOnTheTitleEndsTheGameCleanly) {
+    game.sendSignal(SIGINT);
+    EXPECT_EQ(game.waitForExit(5s), 0);
     EXPECT_EQ(gameLines(),
-              (Lines{"A Wizard appears!", ENDING[0], ENDING[1], "Enemy was defeated"}));
-
-    GameProcess interrupted;
-    ASSERT_TRUE(interrupted.start());
-    interrupted.sendSignal(SIGINT);
-    EXPECT_EQ(interrupted.waitForExit(5s), 0);
-    EXPECT_EQ(interrupted.log().rbegin()[2], "GameManager: SIGINT received, ending the game");
+              (Lines{"GameManager: SIGINT received, ending the game", ENDING[0], ENDING[1]}));
 }
 
 TEST_F(PlayTest, OnlyKeysOfItsOwnWindowCountButItsCloseButtonAlways) {

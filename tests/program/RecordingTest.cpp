@@ -84,10 +84,8 @@ TEST(RecordingTest, TheReplayerSaysWhereACutRecordingEndsWhatDiffersAndWhatIsWro
 // walking: no library may draw on them or make the play differ, in a window or not, heard or not.
 TEST(RecordingTest, ReplaysInAWindowAndHeadlessWithAndWithoutSoundAreAlike) {
     const ScratchFolder folder;
-    for (const char* data : {"sprites", "sounds", "lm-font.ttf"}) {
-        std::filesystem::copy(sourcePath(data), folder.path() + "/" + data);
-    }
-    std::filesystem::copy(sourcePath("tests/recordings/first-battles.play"),
+    copyGameData(folder.path());
+    std::filesystem::copy(sourcePath("tests/program/first-battles.play"),
                           folder.path() + "/first-battles.play");
     const std::vector<std::pair<std::string, std::string>> real_rand = {{"LD_PRELOAD", ""}};
     auto recording = real_rand;

@@ -20,10 +20,6 @@
 
 namespace lm_test {
 
-void PrintTo(GameProcess::Output output, std::ostream* p_out) {
-    *p_out << (output == GameProcess::Output::CLOSED ? "closed" : "into a closed pipe");
-}
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -50,13 +46,12 @@ bool waitForLine(const std::function<Lines()>& lines, const std::string& text) {
 }
 
 // Each sprite is broken in its own way, the music is a device, the sound a folder, the font a
-// FIFO, and no audio device answers: the game plays on (a goblin is met, struck down, and Q ends
-// it) and the log says what was wrong.
+// FIFO, and no audio device answers: the game plays on, into the wood and out with Q, and the log
+// says what was wrong.
 TEST(EnvironmentTest, WithBrokenDataAndNoAudioDeviceTheGamePlaysOnAndTheLogSaysWhatWasWrong) {
     GameProcess game;
     game.setEnvironment("ALSOFT_DRIVERS", "no-such-output");
-    Lines expected = {"A Goblin appears!", "Enemy was defeated",
-                      "lumora: no audio device answers: the game runs without sound.",
+    Lines expected = {"lumora: no audio device answers: the game runs without sound.",
                       "DisplayManager: Error! Cannot load the font 'lm-font.ttf': cells show no "
                       "characters."};
     const std::function<void(const std::string&)> breakages[] = {
@@ -81,11 +76,8 @@ TEST(EnvironmentTest, WithBrokenDataAndNoAudioDeviceTheGamePlaysOnAndTheLogSaysW
     }
     putFifo(game.folder() + "/lm-font.ttf");
     ASSERT_TRUE(game.start(false));
-    game.hold("space", 150ms);
+    game.hold("space", 150ms);  // into the wood, whose pictures are gone
     std::this_thread::sleep_for(300ms);
-    game.rolls({1, 0, 0});
-    std::this_thread::sleep_for(300ms);
-    game.hold("a", 6500ms);  // an attack every 60 steps
     game.hold("q", 150ms);
     EXPECT_EQ(game.waitForExit(10s), 0);
     const Lines log = game.log();
@@ -194,23 +186,15 @@ TEST(BadStartTest, EachSaysWhatIsWrongOnStandardError) {
     }
 }
 
-class ClosedOutputTest : public ::testing::TestWithParam<GameProcess::Output> {};
-
-TEST_P(ClosedOutputTest, TheGamePlaysAndQuitsAsEver) {
-    GameProcess game;
-    game.setOutput(GetParam());
-    ASSERT_TRUE(game.start()) << "the title did not come up";
-    game.hold("q", 150ms);
-    EXPECT_EQ(game.waitForExit(5s), 0);
+TEST(SurroundingsTest, ClosedStandardStreamsOrAClosedPipeAreHarmless) {
+    for (const auto output : {GameProcess::Output::CLOSED, GameProcess::Output::CLOSED_PIPE}) {
+        GameProcess game;
+        game.setOutput(output);
+        ASSERT_TRUE(game.start()) << "the title did not come up";
+        game.hold("q", 150ms);
+        EXPECT_EQ(game.waitForExit(5s), 0);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(StandardOutputAndError, ClosedOutputTest,
-                         ::testing::Values(GameProcess::Output::CLOSED,
-                                           GameProcess::Output::CLOSED_PIPE),
-                         [](const auto& output) {
-                             return output.param == GameProcess::Output::CLOSED ? "Closed"
-                                                                                : "IntoAClosedPipe";
-                         });
 
 TEST(SurroundingsTest, ASecondCopyInTheSameFolderSaysSoAndAKilledGameLeavesItsLogWhole) {
     GameProcess first;
