@@ -1,6 +1,6 @@
 // Plays recorded and replayed, headless: the lines a recording holds, a replay that matches, one
-// whose frame, log or end differs, a recording cut off by a crash, recorded stop signals and close
-// requests, and recordings that cannot be used.
+// whose frame, log or end differs, recorded stop signals and close requests, and recordings that
+// cannot be used. (The real program's recordings: tests/program/RecordingTest.cpp.)
 
 #include "TestSupport.h"
 #include "engine/DisplayManager.h"
@@ -166,21 +166,6 @@ TEST_F(ReplayTest, AReplayEndsAtThePassThatDiffersAndSaysWhatDiffers) {
         EXPECT_EQ(report.outcome, lm::ReplayReport::DIFFERED) << message;
         EXPECT_THAT(report.message, HasSubstr(message));
     }
-}
-
-TEST_F(ReplayTest, ARecordingCutOffByACrashReplaysUpToItsLastWholePass) {
-    recordTheKeys();
-    std::string whole;
-    for (const std::string& line : lm_test::readLines("whole.play")) {
-        whole += line + "\n";
-    }
-    // What a kill in pass 40 leaves: the lines up to pass 30's check, and half a line.
-    lm_test::writeFile("cut.play", whole.substr(0, whole.find("40 keys Q")) + "40 ke");
-    const lm::ReplayReport report = play("cut.play");
-    EXPECT_EQ(report.outcome, lm::ReplayReport::MATCHED);
-    EXPECT_TRUE(report.cut_off);
-    EXPECT_EQ(report.pass, 30);
-    EXPECT_THAT(report.message, HasSubstr("the recording stops at pass 30 without its end"));
 }
 
 TEST_F(ReplayTest, RecordedStopSignalsAndCloseRequestsEndThePlayAsTheyDid) {

@@ -38,11 +38,11 @@ void keep(const sf::Image& image, const std::string& what) {
 }
 
 /// Sends standard output and error where a test wants them, in the program's process.
-bool redirectOutput(GameProcess::Output output, const std::string& stderr_name) {
+bool redirectOutput(GameProcess::Output output) {
     switch (output) {
         case GameProcess::Output::FILES:
-            return std::freopen(("out-" + stderr_name).c_str(), "w", stdout) != nullptr &&
-                   std::freopen(stderr_name.c_str(), "w", stderr) != nullptr;
+            return std::freopen("stdout.txt", "w", stdout) != nullptr &&
+                   std::freopen("stderr.txt", "w", stderr) != nullptr;
         case GameProcess::Output::CLOSED:
             return close(1) == 0 && close(2) == 0;
         case GameProcess::Output::CLOSED_PIPE: {
@@ -84,15 +84,10 @@ void GameProcess::launch() {
                          {"LUMORA_RAND_FILE", folder() + "/rand.txt"}};
     settings.insert(settings.end(), environment.begin(), environment.end());
     pid = spawn(LUMORA_PROGRAM, {}, folder(), settings, [this] {
-        return redirectOutput(output, stderr_name) &&
+        return redirectOutput(output) &&
                (!in_removed_folder ||
                 (mkdir("gone", 0755) == 0 && chdir("gone") == 0 && rmdir("../gone") == 0));
     });
-}
-
-void GameProcess::shareFolder(const GameProcess& other) {
-    work_folder = other.folder();
-    stderr_name = "second-stderr.txt";
 }
 
 bool GameProcess::start(bool shows_a_picture) {

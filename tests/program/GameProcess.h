@@ -39,8 +39,6 @@ public:
         CLOSED_PIPE,  // into a pipe whose reader has gone
     };
     void setOutput(Output new_output) { output = new_output; }
-    /// Runs the program in the other's folder, as a second copy of the game started there.
-    void shareFolder(const GameProcess& other);
     /// Runs the program in a folder that is removed before the program starts.
     void startInRemovedFolder() { in_removed_folder = true; }
     /// Starts the program and returns at once.
@@ -69,19 +67,17 @@ public:
         }
     }
     unsigned long window() const { return game_window; }
-    Lines standardError() const { return readLines(folder() + "/" + stderr_name); }
+    Lines standardError() const { return readLines(folder() + "/stderr.txt"); }
     Lines log() const { return readLines(folder() + "/lumora.log"); }
     /// Waits for the program to end; its exit status, or -1 when it still runs or a signal ended
     /// it.
     int waitForExit(std::chrono::seconds how_long);
 
     /// The program's working folder, a fresh copy of its data: a test may change it before start.
-    const std::string& folder() const { return work_folder; }
+    const std::string& folder() const { return scratch.path(); }
 
 private:
     ScratchFolder scratch;
-    std::string work_folder = scratch.path();
-    std::string stderr_name = "stderr.txt";
     Output output = Output::FILES;
     bool in_removed_folder = false;
     Settings environment;

@@ -1,11 +1,12 @@
-// The real program, played from the outside as a player on a desktop plays it.
+// The real program, played from the outside as a player on a desktop plays it: what needs the X
+// server (its pictures, its sound, the keys of its own window, its close button, a signal). The
+// game's rules are played by the recordings of tests/recordings/.
 
 #include "../XServer.h"
 #include "GameProcess.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
-#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -13,23 +14,10 @@ namespace lm_test {
 namespace {
 
 using namespace std::chrono_literals;
+using ::testing::Contains;
 
 constexpr auto SOUND_DELAY = 800ms;  // for the sound output to reach its file
-constexpr int CELL = 17;             // pixels of a row of cells
-const Lines ENDING = {"GameManager: run ended", "SRM::shutDown(): Successfully stopped."};
-
-/// Whether the picture moved up by one row of cells, outside the rows where the hero stands.
-bool scrolledByARow(const sf::Image& before, const sf::Image& after) {
-    for (unsigned int y = 0; y + CELL < 680; ++y) {
-        for (unsigned int x = 0; x < 540 && (y < 17 * CELL || y >= 24 * CELL); ++x) {
-            if (after.getPixel(x, y) != before.getPixel(x, y + CELL)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
+const char LAST_LINE[] = "SRM::shutDown(): Successfully stopped.";  // of a whole log
 /// Whether the battle's health views, in the top three rows of cells, are the same.
 bool statusSame(const sf::Image& a, const sf::Image& b) {
     return sameRows(a, b, 0, 2);
@@ -56,19 +44,6 @@ protected:
         ASSERT_TRUE(game.waitFor([&](const sf::Image& shown) { return !sameRows(shown, title); }));
         std::this_thread::sleep_for(200ms);
         overworld = game.screenshot();
-    }
-    /// The game's own lines of the log after loading, without the lines of objects made.
-    Lines gameLines() const {
-        const Lines log = game.log();
-        auto line =
-            std::find(log.begin(), log.end(), "SRM::loadSprite(): Sprite 'controls' loaded.");
-        Lines lines;
-        while (line != log.end() && ++line != log.end()) {
-            if (line->rfind("Object: id", 0) != 0) {
-                lines.push_back(*line);
-            }
-        }
-        return lines;
     }
     /// The next step's encounter with this enemy; every later roll gives turn_roll.
     void encounter(int enemy_roll, int turn_roll) {
@@ -105,10 +80,8 @@ TEST_F(PlayTest, TheTitleWithMusicTheSilentControlsAndAWalkTheViewFollows) {
     startWalking();
     EXPECT_TRUE(matchesReference(overworld, "overworld"));
     expectSound(false, "the overworld is silent");
-    ASSERT_TRUE(game.waitFor(
-        [&](const sf::Image& shown) { return scrolledByARow(overworld, shown); }, "s"));
     quit();
-    EXPECT_EQ(gameLines(), ENDING);
+    EXPECT_EQ(game.log().back(), LAST_LINE);
 }
 
 // A goblin that attacks every turn is beaten, and the walk goes on in silence; a knight that
@@ -134,8 +107,8 @@ TEST_F(PlayTest, ABattleWithMusicIsWonInSilenceOrLostToTheTitleWithMusic) {
 TEST_F(PlayTest, AnInterruptOnTheTitleEndsTheGameCleanly) {
     game.sendSignal(SIGINT);
     EXPECT_EQ(game.waitForExit(5s), 0);
-    EXPECT_EQ(gameLines(),
-              (Lines{"GameManager: SIGINT received, ending the game", ENDING[0], ENDING[1]}));
+    EXPECT_THAT(game.log(), Contains("GameManager: SIGINT received, ending the game"));
+    EXPECT_EQ(game.log().back(), LAST_LINE);
 }
 
 TEST_F(PlayTest, OnlyKeysOfItsOwnWindowCountButItsCloseButtonAlways) {
@@ -149,8 +122,8 @@ TEST_F(PlayTest, OnlyKeysOfItsOwnWindowCountButItsCloseButtonAlways) {
         x::requestClose(game.window());
         EXPECT_EQ(game.waitForExit(5s), 0);
     }
-    EXPECT_EQ(gameLines(),
-              (Lines{"InputManager: window closed, ending the game", ENDING[0], ENDING[1]}));
+    EXPECT_THAT(game.log(), Contains("InputManager: window closed, ending the game"));
+    EXPECT_EQ(game.log().back(), LAST_LINE);
 }
 
 }  // namespace

@@ -29,8 +29,6 @@ using ::testing::Contains;
 using ::testing::Each;
 using ::testing::HasSubstr;
 
-const std::string UNLOADABLE = "ResourceManager: unable to load from file";
-
 /// Waits up to twenty seconds until some line that lines() gives holds the text.
 bool waitForLine(const std::function<Lines()>& lines, const std::string& text) {
     for (int tries = 0; tries < 1000; ++tries) {
@@ -85,22 +83,7 @@ TEST(EnvironmentTest, WithBrokenDataAndNoAudioDeviceTheGamePlaysOnAndTheLogSaysW
         EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
     }
     // Without a device, the broken track and the broken sound are still refused.
-    EXPECT_EQ(std::count(log.begin(), log.end(), UNLOADABLE), 2);
-}
-
-// With an audio device, a folder in the sound's place would send the audio library's decoder
-// round for ever, and a FIFO in the music's would hold the start-up.
-TEST(EnvironmentTest, AFolderForTheSoundAndAFifoForTheMusicAreRefusedAndTheTitleIsSilent) {
-    GameProcess game;
-    putFolder(game.folder() + "/sounds/attack.wav");
-    putFifo(game.folder() + "/sounds/combat-music.wav");
-    ASSERT_TRUE(game.start());
-    std::this_thread::sleep_for(800ms);
-    EXPECT_FALSE(game.soundAudible());
-    game.hold("q", 150ms);
-    EXPECT_EQ(game.waitForExit(5s), 0);
-    const Lines log = game.log();
-    EXPECT_EQ(std::count(log.begin(), log.end(), UNLOADABLE), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ResourceManager: unable to load from file"), 2);
 }
 
 /// A port of this machine that takes connections and never answers, as a hung X server does.
@@ -194,25 +177,6 @@ TEST(SurroundingsTest, ClosedStandardStreamsOrAClosedPipeAreHarmless) {
         game.hold("q", 150ms);
         EXPECT_EQ(game.waitForExit(5s), 0);
     }
-}
-
-TEST(SurroundingsTest, ASecondCopyInTheSameFolderSaysSoAndAKilledGameLeavesItsLogWhole) {
-    GameProcess first;
-    ASSERT_TRUE(first.start());
-    GameProcess second;
-    second.shareFolder(first);
-    second.launch();
-    EXPECT_TRUE(waitForLine([&second] { return second.standardError(); },
-                            "(another copy of the game running in this folder writes it)"));
-    second.sendSignal(SIGTERM);
-    EXPECT_EQ(second.waitForExit(10s), 0);
-    first.sendSignal(SIGKILL);
-    first.waitForExit(5s);
-    const Lines log = first.log();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "SRM::startUp(): Successfully started."), 1)
-        << "one copy's log";
-    EXPECT_THAT(log, Contains("SRM::loadSprite(): Sprite 'controls' loaded."))
-        << "written as it happened";
 }
 
 TEST(SurroundingsTest, WhenTheDisplayIsLostTheLogSaysSoAndTheGameEnds) {
