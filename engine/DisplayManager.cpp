@@ -156,7 +156,7 @@ DisplayManager& DisplayManager::getInstance() {
 DisplayManager::~DisplayManager() = default;
 
 int DisplayManager::startUp() {
-    if (p_window != nullptr) {
+    if (p_window != nullptr && p_window->isOpen()) {
         return 0;
     }
     if (headless) {
@@ -172,6 +172,7 @@ int DisplayManager::startUp() {
 #if defined(__unix__) && !defined(__APPLE__)
     XSetIOErrorHandler(onDisplayLost);
 #endif
+    delete p_window;  // one that an earlier shutDown closed
     p_window = new sf::RenderWindow(
         sf::VideoMode(static_cast<unsigned int>(window_horizontal_pixels),
                       static_cast<unsigned int>(window_vertical_pixels), BITS_PER_PIXEL),
@@ -180,6 +181,8 @@ int DisplayManager::startUp() {
     p_window->setVerticalSyncEnabled(true);
     p_window->clear(FRAME_CLEAR_COLOR);  // the first frame starts black, as every later one does
     frame_begun = true;
+    picture_kept = false;
+    fitted_size = sf::Vector2u();
     presenter.attach(*p_window);
     loadFont();
     return Manager::startUp();

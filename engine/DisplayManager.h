@@ -167,7 +167,7 @@ private:
 
     std::unique_ptr<detail::DataFile> font_file;  // the font's source, for the font's life
     sf::Font font;                                // glyphs of every cell
-    sf::RenderWindow* p_window;                   // owned; null until startUp, kept after shutDown
+    sf::RenderWindow* p_window;                   // owned; null until startUp; closed by shutDown
     int window_horizontal_pixels;                 // window width
     int window_vertical_pixels;                   // window height
     int window_horizontal_chars;                  // width of the cell grid

@@ -17,8 +17,8 @@ struct ReplayReport {
     };
 
     Outcome outcome = NOT_REPLAYED;  ///< where the replay stands
-    int pass = 0;          ///< the last pass replayed, or the first that differs
-    int checks = 0;        ///< recorded checks that matched
+    int pass = 0;                    ///< the last pass replayed, or the first that differs
+    int checks = 0;                  ///< recorded checks that matched
     bool cut_off = false;  ///< the recording stops before its end: its run was cut off there
     std::string message;   ///< what happened, in one line
 };

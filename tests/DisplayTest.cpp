@@ -1,5 +1,5 @@
 // What the window shows: colours, justification, frames, displays of values, the one-call drawing
-// against the cell-by-cell one, and a resized window.
+// against the cell-by-cell one, a resized window, and a window opened again.
 
 #include "TestSupport.h"
 #include "engine/DisplayManager.h"
@@ -61,12 +61,18 @@ TEST_F(DisplayTest, GlyphsTakeTheirColourOrKeepThePreviousOneAndStandWhereTheySh
     EXPECT_TRUE(same(text(10, 4, "abc", lm::RIGHT_JUSTIFIED), text(7, 4, "abc")));
     // A frame is centred on its position and stops at its string's end.
     EXPECT_TRUE(same([] { lm::Frame(3, 2, "abcdefg").draw(Vector(10, 5), lm::GREEN); },
-                     [this] { text(9, 4, "abc")(), text(9, 5, "def")(); }));
+                     [this] {
+                         text(9, 4, "abc")();
+                         text(9, 5, "def")();
+                     }));
     EXPECT_TRUE(
         same([] { lm::Frame(4, 4, "xy").draw(Vector(10, 5), lm::GREEN); }, text(8, 3, "xy")));
     // Over the window's corner, the rows and columns that reach into it are drawn.
     EXPECT_TRUE(same([] { lm::Frame(6, 2, "W#W#W#MWMWMW").draw(Vector(2.5f, 0.6f), lm::GREEN); },
-                     [this] { text(-0.5f, -0.4f, "W#W#W#")(), text(-0.5f, 0.6f, "MWMWMW")(); }));
+                     [this] {
+                         text(-0.5f, -0.4f, "W#W#W#")();
+                         text(-0.5f, 0.6f, "MWMWMW")();
+                     }));
     EXPECT_EQ(lm::Frame().draw(Vector(10, 5), lm::GREEN), -1);
 
     // A display: its label and value between bars, at its place of the view wherever its box is.
@@ -84,7 +90,8 @@ TEST_F(DisplayTest, GlyphsTakeTheirColourOrKeepThePreviousOneAndStandWhereTheySh
 TEST_F(DisplayTest, EachOfFramesThatFollowOneAnotherShowsWhatItsCellsShowAlone) {
     // A block of text, and the frames that follow it: one cell of another character, one of
     // another colour, a row with more cells, a row fewer, a row of every character under it
-    // (glyphs the font has not made yet), nothing, the block again, the block a row lower.
+    // (glyphs the font has not made yet), nothing, the block again with a rectangle drawn on the
+    // window itself over it, the block alone, the block a row lower.
     const auto block = [this](int changed, lm::Color colour, int extra, int rows, float top) {
         for (int row = 0; row < rows; ++row) {
             std::string line = "The hero walks the wood; a goblin waits behind the rock.";
@@ -109,6 +116,11 @@ TEST_F(DisplayTest, EachOfFramesThatFollowOneAnotherShowsWhatItsCellsShowAlone) 
             display.drawString(Vector(0, 30), every, lm::LEFT_JUSTIFIED, lm::CYAN);
         },
         [] {},
+        [&] {
+            block(-1, lm::GREEN, 0, 20, 2);
+            display.drawCells();
+            display.getWindow()->draw(sf::RectangleShape(sf::Vector2f(200, 120)));
+        },
         [&] { block(-1, lm::GREEN, 0, 20, 2); },
         [&] { block(-1, lm::GREEN, 0, 20, 3); },
     };
@@ -141,7 +153,10 @@ TEST_F(DisplayTest, OneDrawCallShowsWhatDrawingCellByCellShowsAndAResizedWindowS
         text(3, 6, "over the overlay")();
         display.drawCh(Vector(NAN, 3), 'x', lm::WHITE);  // a cell at no number changes nothing
     };
-    EXPECT_TRUE(same(scene, [&] { display.setCellByCell(true), scene(); }));
+    EXPECT_TRUE(same(scene, [&] {
+        display.setCellByCell(true);
+        scene();
+    }));
     display.setCellByCell(false);  // one call again, which fits the picture to the window first
     // Resized, the window shows the picture whole, centred between black bars.
     scene();
@@ -152,6 +167,12 @@ TEST_F(DisplayTest, OneDrawCallShowsWhatDrawingCellByCellShowsAndAResizedWindowS
     for (int side = 0; side < 4; ++side) {
         EXPECT_NEAR(resized[side], (side % 2) * 96 + full[side] * 0.75f, 2) << side;
     }
+    // Shut down and started again, it opens a new window, which shows the picture at its size.
+    display.shutDown();
+    ASSERT_EQ(display.startUp(), 0);
+    ASSERT_TRUE(display.getWindow()->isOpen());
+    scene();
+    EXPECT_EQ(lm_test::litBounds(showFrame()), full);
 }
 
 }  // namespace
