@@ -13,7 +13,6 @@ packages=(
     libx11-dev libxtst-dev      # asks the X server for a display; real input events for tests
     libxdo-dev                  # the tests' pointer, focus and search for windows
     xvfb xauth xdotool          # a virtual display and real key and mouse input for the tests
-    faketime                    # a clock that jumps, for the tests
     dpkg-dev file x11-apps      # the Debian package (its dependencies) and its check (xwd)
     "$@"
 )

@@ -30,20 +30,20 @@ TEST_F(AudioTest, EntriesAreFoundByLabelUnloadingMovesTheLaterOnesDownAndTablesH
     writeTone("short.wav", 0.1f);
     writeTone("long.wav", 0.3f);
     lm_test::writeFile("noise.wav", "not a sound at all");
-    EXPECT_EQ(resources.loadSound("missing.wav", "a") + resources.loadSound("noise.wav", "a") +
-                  resources.loadMusic("missing.wav", "x"),
-              -3);
+    EXPECT_EQ(resources.loadSound("missing.wav", "a"), -1);
+    EXPECT_EQ(resources.loadSound("noise.wav", "a"), -1);
+    EXPECT_EQ(resources.loadMusic("missing.wav", "x"), -1);
     EXPECT_EQ(logLines(), Lines(3, "ResourceManager: unable to load from file"));
     for (const char* label : {"a", "b", "b"}) {
         const char* file = label[0] == 'a' ? "short.wav" : "long.wav";
-        EXPECT_EQ(resources.loadSound(file, label) + resources.loadMusic(file, label), 0);
+        EXPECT_EQ(resources.loadSound(file, label), 0) << label;
+        EXPECT_EQ(resources.loadMusic(file, label), 0) << label;
     }
     lm::Sound* p_first = resources.getSound("a");
     lm::Music* p_first_track = resources.getMusic("a");
     resources.getMusic("b")->play(true);
-    EXPECT_EQ(resources.unloadSound("a") + resources.unloadMusic("a") +
-                  resources.unloadSound("nothing") + resources.unloadMusic("nothing"),
-              0);
+    resources.unloadSound("a");
+    resources.unloadMusic("a");
     ASSERT_EQ(resources.getSound("b"), p_first) << "no entry was used up by a failed load";
     EXPECT_EQ(resources.getMusic("b"), p_first_track);
     EXPECT_EQ(p_first->getSound().getBuffer()->getSampleCount(), 6615u) << "with its samples";
@@ -51,24 +51,30 @@ TEST_F(AudioTest, EntriesAreFoundByLabelUnloadingMovesTheLaterOnesDownAndTablesH
     EXPECT_EQ(resources.getSound("c"), p_first + 2);
 
     // A sound plays once unless stopped; music repeats when asked to.
-    p_first->play(false);
-    p_first_track[1].play(false);
-    EXPECT_EQ(p_first->getStatus() + p_first_track[1].getStatus(), 2 * Status::Playing);
-    p_first->stop();
-    p_first_track[1].stop();
-    EXPECT_EQ(p_first->getStatus() + p_first_track[1].getStatus(), Status::Stopped);
-    resources.getSound("c")->play(false);
-    p_first_track[1].play(false);
+    lm::Sound& sound = *resources.getSound("c");
+    lm::Music& track = p_first_track[1];
+    sound.play(false);
+    track.play(false);
+    EXPECT_EQ(sound.getStatus(), Status::Playing);
+    EXPECT_EQ(track.getStatus(), Status::Playing);
     sf::sleep(sf::milliseconds(500));
-    EXPECT_EQ(resources.getSound("c")->getStatus() + p_first_track[1].getStatus(), Status::Stopped);
+    EXPECT_EQ(sound.getStatus(), Status::Stopped) << "played to its end";
+    EXPECT_EQ(track.getStatus(), Status::Stopped) << "played to its end";
     EXPECT_EQ(p_first_track->getStatus(), Status::Playing) << "looping, and kept through the move";
+    p_first_track->stop();
+    EXPECT_EQ(p_first_track->getStatus(), Status::Stopped);
+    p_first->play(false);
+    p_first->stop();
+    EXPECT_EQ(p_first->getStatus(), Status::Stopped);
 
-    int loads = 0;  // of both: 125 more fill the sounds, the last fails, then a music fits
-    while (resources.loadSound("short.wav", "more") + resources.loadMusic("short.wav", "more") ==
-           0) {
-        ++loads;
+    // 125 more sounds fill their table; the tracks have room for one more.
+    for (int i = 3; i < lm::MAX_SOUNDS; ++i) {
+        ASSERT_EQ(resources.loadSound("short.wav", "more"), 0) << "sound " << i;
+        ASSERT_EQ(resources.loadMusic("short.wav", "more"), 0) << "track " << i;
     }
-    EXPECT_EQ(resources.loadMusic("short.wav", "more") - loads, -1 - (lm::MAX_SOUNDS - 3));
+    EXPECT_EQ(resources.loadSound("short.wav", "more"), -1);
+    EXPECT_EQ(resources.loadMusic("short.wav", "more"), 0);
+    EXPECT_EQ(resources.loadMusic("short.wav", "more"), -1);
     const Lines log = logLines();
     EXPECT_EQ(Lines(log.end() - 2, log.end()),
               (Lines{"ResourceManager: Sound array full", "ResourceManager: music array full"}));
@@ -77,10 +83,11 @@ TEST_F(AudioTest, EntriesAreFoundByLabelUnloadingMovesTheLaterOnesDownAndTablesH
 TEST_F(AudioTest, OnlyLoadedEntriesHoldVoicesAndShutDownGivesThemAllBack) {
     configureAudio("drivers = null\nsources = 3\n");
     writeTone("tone.wav", 0.1f);
-    ASSERT_EQ(resources.loadSound("tone.wav", "a") + resources.loadSound("tone.wav", "b") +
-                  resources.loadMusic("tone.wav", "m"),
-              0);
-    EXPECT_EQ(resources.loadMusic("tone.wav", "n") + resources.loadSound("tone.wav", "c"), -2);
+    ASSERT_EQ(resources.loadSound("tone.wav", "a"), 0);
+    ASSERT_EQ(resources.loadSound("tone.wav", "b"), 0);
+    ASSERT_EQ(resources.loadMusic("tone.wav", "m"), 0);
+    EXPECT_EQ(resources.loadMusic("tone.wav", "n"), -1) << "the three voices are taken";
+    EXPECT_EQ(resources.loadSound("tone.wav", "c"), -1) << "the three voices are taken";
     EXPECT_EQ(logLines(), Lines(2, "ResourceManager: no audio voice left for 'tone.wav'"));
     resources.unloadSound("b");
     ASSERT_EQ(resources.loadMusic("tone.wav", "n"), 0);

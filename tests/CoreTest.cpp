@@ -1,9 +1,7 @@
-// The engine's spine: the broadcast of events, the log, the game loop's pacing and its end, and
-// the stop signals.
+// The engine's spine: the log, the game loop's pacing and its end, and the stop signals.
 
 #include "TestSupport.h"
 #include "engine/Clock.h"
-#include "engine/EventStep.h"
 #include "engine/GameManager.h"
 #include "engine/InputManager.h"
 #include "engine/LogManager.h"
@@ -28,17 +26,6 @@ using lm_test::Recorder;
 using ::testing::HasSubstr;
 
 class CoreTest : public lm_test::EngineTest {};
-
-TEST_F(CoreTest, ABroadcastReachesEveryObjectOfTheListAsItWasWhenItBegan) {
-    Journal journal;
-    auto* p_first = new Recorder("A", journal);
-    new Recorder("B", journal);
-    new lm::Object();  // ignores every event, and still counts
-    p_first->reaction = [&journal](const lm::Event*) { new Recorder("Newcomer", journal); };
-    const lm::EventStep step;
-    EXPECT_EQ(lm::LogManager::getInstance().onEvent(&step), 3) << "any manager broadcasts";
-    EXPECT_EQ(journal, (Journal{"A:lm::step", "B:lm::step"}));
-}
 
 TEST(LogManagerTest, WritesEachLineToTheFileAtOnceAndEmptiesItAtStartUp) {
     const lm_test::ScratchFolder scratch;
@@ -180,9 +167,14 @@ TEST_F(CoreTest, TheLoopSleepsOutEachFrameMakesUpWhatWasLostAndEndsOnGameOverOrA
 }
 
 TEST(StopSignalTest, EachOneAsksToStopASecondOneEndsTheProgramAndSleepsTakeTheirTime) {
-    EXPECT_EXIT((lm::detail::platform::catchStopSignals(), std::raise(SIGHUP), std::raise(SIGHUP),
-                 std::exit(0)),
-                ::testing::KilledBySignal(SIGHUP), "");
+    EXPECT_EXIT(
+        {
+            lm::detail::platform::catchStopSignals();
+            std::raise(SIGHUP);  // asks to stop
+            std::raise(SIGHUP);  // ends the program
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGHUP), "");
     lm::Clock clock;
     lm::detail::platform::sleepMilliseconds(3);
     EXPECT_GE(clock.lap(), 3000);

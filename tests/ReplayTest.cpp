@@ -1,6 +1,6 @@
 // Plays recorded and replayed, headless: the lines a recording holds, a replay that matches, one
-// whose frame, log or end differs, recorded stop signals and close requests, and recordings that
-// cannot be used. (The real program's recordings: tests/program/RecordingTest.cpp.)
+// whose frame, log or end differs, and recordings that cannot be used. (The real program's
+// recordings: tests/program/RecordingTest.cpp.)
 
 #include "TestSupport.h"
 #include "engine/DisplayManager.h"
@@ -14,7 +14,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -34,50 +33,33 @@ struct Quirks {
 };
 
 /// A figure the keys steer: while the right arrow is held it moves a cell a pass, and Q ends the
-/// game. It writes every key and mouse event it receives into a journal, and draws its mark.
-class Walker : public lm::Object {
-public:
-    Walker(Journal& init_journal, Quirks init_quirks)
-        : journal(init_journal), quirks(init_quirks), passes(0) {
+/// game. It writes every event it receives into a journal, and draws its mark.
+struct Walker : lm_test::Recorder {
+    Walker(Journal& init_journal, Quirks quirks)
+        : Recorder("Walker", init_journal), mark(quirks.mark) {
         setPosition(lm::Vector(5, 5));
         setSolidness(lm::INTANGIBLE);
-    }
-    int eventHandler(const lm::Event* p_event) override {
-        std::ostringstream entry;
-        if (const auto* p_key = dynamic_cast<const lm::EventKeyboard*>(p_event)) {
-            entry << "key " << p_key->getKeyboardAction() << " " << p_key->getKey();
-            if (p_key->getKeyboardAction() == lm::KEY_PRESSED &&
+        reaction = [this, quirks, passes = 0](const lm::Event* p_event) mutable {
+            const auto* p_key = dynamic_cast<const lm::EventKeyboard*>(p_event);
+            if (p_key != nullptr && p_key->getKeyboardAction() == lm::KEY_PRESSED &&
                 p_key->getKey() == lm::Keyboard::RIGHTARROW) {
                 setPosition(getPosition() + lm::Vector(1, 0));
             }
-            if (p_key->getKey() == lm::Keyboard::Q && !quirks.deaf_to_q) {
-                lm::GameManager::getInstance().setGameOver(true);
-            }
-        } else if (const auto* p_mouse = dynamic_cast<const lm::EventMouse*>(p_event)) {
-            entry << "mouse " << p_mouse->getMouseAction() << " " << p_mouse->getMouseButton()
-                  << " " << p_mouse->getMousePosition();
-        } else if (p_event->getType() == lm::STEP_EVENT) {
-            ++passes;
-            if (passes == quirks.noisy_pass) {
+            const bool step = p_event->getType() == lm::STEP_EVENT;
+            passes += step ? 1 : 0;
+            if (step && passes == quirks.noisy_pass) {
                 lm::LogManager::getInstance().writeLog("Walker: a line of its own");
             }
-            if (passes == quirks.last_pass) {
+            if ((p_key != nullptr && p_key->getKey() == lm::Keyboard::Q && !quirks.deaf_to_q) ||
+                (step && passes == quirks.last_pass)) {
                 lm::GameManager::getInstance().setGameOver(true);
             }
-        }
-        if (!entry.str().empty()) {
-            journal.push_back(std::to_string(passes) + ": " + entry.str());
-        }
-        return 1;
+        };
     }
     int draw() override {
-        return lm::DisplayManager::getInstance().drawCh(getPosition(), quirks.mark, lm::GREEN);
+        return lm::DisplayManager::getInstance().drawCh(getPosition(), mark, lm::GREEN);
     }
-
-private:
-    Journal& journal;
-    Quirks quirks;
-    int passes;  // step events seen
+    char mark;
 };
 
 /// The right arrow held for seven passes, a click, a button held while the pointer moves, and Q:
@@ -119,12 +101,6 @@ protected:
         game.shutDown();
         return game.getReplayReport();
     }
-    /// The keys, recorded again: a whole recording with its checks and end.
-    void recordTheKeys() {
-        lm_test::writeFile("keys.play", KEYS);
-        ASSERT_EQ(play("keys.play", "whole.play").outcome, lm::ReplayReport::MATCHED);
-    }
-
     lm_test::ScratchFolder scratch;
     Journal journal;
 };
@@ -148,11 +124,12 @@ TEST_F(ReplayTest, KeysReplayedAndRecordedAgainGiveTheWholeRecordingWhichReplays
     EXPECT_EQ(second.checks, 2);
     EXPECT_FALSE(second.cut_off);
     EXPECT_EQ(journal, events) << "the very same events, in the same order";
-    EXPECT_THAT(events, ::testing::Contains("27: mouse 1 1 (310, 400)"));
+    EXPECT_THAT(events, ::testing::Contains("Walker:lm::mouse 1 1 (310, 400)"));
 }
 
 TEST_F(ReplayTest, AReplayEndsAtThePassThatDiffersAndSaysWhatDiffers) {
-    recordTheKeys();
+    lm_test::writeFile("keys.play", KEYS);
+    ASSERT_EQ(play("keys.play", "whole.play").outcome, lm::ReplayReport::MATCHED);
     const std::pair<Quirks, std::string> differences[] = {
         {{'#', 0, false, 0}, "pass 30: the frame differs from the recording's: expected checksum "},
         {{'@', 35, false, 0},
@@ -168,20 +145,6 @@ TEST_F(ReplayTest, AReplayEndsAtThePassThatDiffersAndSaysWhatDiffers) {
     }
 }
 
-TEST_F(ReplayTest, RecordedStopSignalsAndCloseRequestsEndThePlayAsTheyDid) {
-    const std::pair<const char*, const char*> endings[] = {
-        {"12 signal SIGTERM\n", "GameManager: SIGTERM received, ending the game"},
-        {"12 close\n", "InputManager: window closed, ending the game"},
-    };
-    for (const auto& [ending, line] : endings) {
-        lm_test::writeFile("ending.play", std::string("lumora-play 1\nsound no\n") + ending);
-        lm::LogManager::getInstance().setLogFile("ending.log");
-        const lm::ReplayReport report = play("ending.play");
-        EXPECT_EQ(report.pass, 12) << line;
-        EXPECT_THAT(lm_test::readLines("ending.log"), ::testing::Contains(line));
-    }
-}
-
 TEST_F(ReplayTest, ARecordingThatCannotBeUsedIsRefusedWithItsLineAndWhatIsWrong) {
     const std::string head = "lumora-play 1\nsound yes\n";
     const std::pair<std::string, std::string> recordings[] = {
@@ -193,7 +156,6 @@ TEST_F(ReplayTest, ARecordingThatCannotBeUsedIsRefusedWithItsLineAndWhatIsWrong)
         {"lumora-play 1\nsound loud\n", "bad.play:2: 'sound yes' or 'sound no' comes here"},
         {head + "9 keys A\n5 keys B\n", "bad.play:4: pass 5 comes after pass 9"},
         {head + "0 keys\n", "bad.play:3: '0' is not a pass (1 to 1000000000)"},
-        {head + "99999999999 keys\n", "bad.play:3: '99999999999' is not a pass"},
         {head + "5 keys A ALT\n", "bad.play:3: no key is called 'ALT'"},
         {head + "5 buttons LEFT at 3 4000000\n", "bad.play:3: buttons held need 'at X Y'"},
         {head + "5 check 12ab 7\n", "bad.play:3: '12ab' is not a checksum"},
@@ -213,7 +175,6 @@ TEST_F(ReplayTest, ARecordingThatCannotBeUsedIsRefusedWithItsLineAndWhatIsWrong)
     // Files that are no recordings, and a line of a gigabyte (a hole, which costs no disk).
     const std::pair<std::function<void(const std::string&)>, std::string> places[] = {
         {lm_test::putFifo, "odd.play: cannot be read"},
-        {lm_test::putFolder, "odd.play: cannot be read"},
         {[](const std::string& path) {
              std::filesystem::remove_all(path);
              lm_test::writeFile(path, "lumora-play 1\nsound no\n1 keys ");

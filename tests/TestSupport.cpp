@@ -2,6 +2,8 @@
 
 #include "engine/DisplayManager.h"
 #include "engine/EventCollision.h"
+#include "engine/EventKeyboard.h"
+#include "engine/EventMouse.h"
 #include "engine/LogManager.h"
 #include "engine/ResourceManager.h"
 #include "engine/WorldManager.h"
@@ -37,6 +39,12 @@ Lines readLines(const std::string& path) {
         lines.push_back(line);
     }
     return lines;
+}
+
+std::string readFile(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
 }
 
 void writeFile(const std::string& path, const std::string& text) {
@@ -105,10 +113,14 @@ Recorder::Recorder(const std::string& recorder_type, Journal& init_journal)
 int Recorder::eventHandler(const lm::Event* p_event) {
     std::ostringstream entry;
     entry << getType() << ":" << p_event->getType();
-    if (p_event->getType() == lm::COLLISION_EVENT) {
-        const auto* p_collision = static_cast<const lm::EventCollision*>(p_event);
+    if (const auto* p_collision = dynamic_cast<const lm::EventCollision*>(p_event)) {
         entry << " " << p_collision->getObject1()->getType() << ">"
               << p_collision->getObject2()->getType() << " at " << p_collision->getPosition();
+    } else if (const auto* p_key = dynamic_cast<const lm::EventKeyboard*>(p_event)) {
+        entry << " " << p_key->getKeyboardAction() << " " << p_key->getKey();
+    } else if (const auto* p_mouse = dynamic_cast<const lm::EventMouse*>(p_event)) {
+        entry << " " << p_mouse->getMouseAction() << " " << p_mouse->getMouseButton() << " "
+              << p_mouse->getMousePosition();
     }
     journal.push_back(entry.str());
     if (reaction) {

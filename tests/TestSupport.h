@@ -23,6 +23,8 @@ using Lines = std::vector<std::string>;
 
 /// The lines of a text file, without their newlines; empty when it cannot be read.
 Lines readLines(const std::string& path);
+/// The whole text of a file; empty when it cannot be read.
+std::string readFile(const std::string& path);
 /// Writes text to a file, exactly as given.
 void writeFile(const std::string& path, const std::string& text);
 /// A file of the source tree, such as the game's font.
@@ -73,8 +75,10 @@ protected:
 using Journal = std::vector<std::string>;
 
 /// An object that writes every event it receives into a journal as "type:event", where type is
-/// its own type string; a collision also names both objects and the position. An optional
-/// reaction runs after the entry is written.
+/// its own type string. A collision also names both objects and the position ("A:lm::collision
+/// A>B at (1, 0)"), a key its action and key ("A:lm::keyboard 0 6"), a mouse event its action,
+/// button and position ("A:lm::mouse 1 0 (300, 400)"). An optional reaction runs after the entry
+/// is written.
 class Recorder : public lm::Object {
 public:
     Recorder(const std::string& recorder_type, Journal& init_journal);

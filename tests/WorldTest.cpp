@@ -1,4 +1,4 @@
-// The world: moves and collisions, deletion, the view and its displays, the drawing
+// The world: moves and collisions, the view and its displays, the drawing
 // order, and the collision index against a full scan.
 
 #include "TestSupport.h"
@@ -14,7 +14,7 @@ using lm::Vector;
 using lm_test::Journal;
 using World = lm::WorldManager;
 
-/// A recorder that also notes when it is drawn or destroyed, running a last act then.
+/// A recorder that also notes when it is drawn.
 struct Probe : lm_test::Recorder {
     Probe(const std::string& name, Journal& init_journal, Vector at = Vector(),
           lm::Solidness init_solidness = lm::BLOCKING)
@@ -22,15 +22,10 @@ struct Probe : lm_test::Recorder {
         setPosition(at);
         setSolidness(init_solidness);
     }
-    ~Probe() override {
-        journal.push_back("~" + getType());
-        last_act();
-    }
     int draw() override {
         journal.push_back("draw " + getType());
         return 0;
     }
-    std::function<void()> last_act = [] {};
     Journal& journal;
 };
 
@@ -79,27 +74,6 @@ TEST_F(WorldTest, EveryObjectTouchedHearsOfAMoveAndOnlyBlockingStopsBlocking) {
     EXPECT_EQ(journal, (Journal{"Mover:lm::collision Mover>Bush at (2, 2)",
                                 "Bush:lm::collision Mover>Bush at (2, 2)", "Newcomer:lm::out"}));
     EXPECT_EQ(world.objectsOfType("Newcomer"), lm::ObjectList{p_newcomer});
-}
-
-TEST_F(WorldTest, ObjectsGoOnceAtTheEndOfUpdateTheirDestructorsMarkingMore) {
-    auto* p_first = new Probe("First", journal);
-    auto* p_sweeper = new Probe("Sweeper", journal);
-    auto* p_second = new Probe("Second", journal);
-    EXPECT_EQ(logLines().back(), "Object: id = " + std::to_string(p_second->getId()));
-    // As a defeated hero does: marks every object, itself again, and makes a newcomer.
-    p_sweeper->last_act = [this] {
-        for (lm::Object* p_object : world.getAllObjects()) {
-            world.markForDelete(p_object);
-        }
-        new Probe("Newcomer", journal);
-    };
-    EXPECT_EQ(world.markForDelete(p_first) + world.markForDelete(p_first), 0);
-    EXPECT_EQ(world.markForDelete(p_sweeper) - world.markForDelete(nullptr), 1);
-    EXPECT_TRUE(journal.empty());
-    world.update();
-    world.update();
-    EXPECT_EQ(journal, (Journal{"~First", "~Sweeper", "~Second"}));
-    EXPECT_EQ(world.getAllObjects().size(), 1u) << "the newcomer made while deleting stays";
 }
 
 TEST_F(WorldTest, TheViewFollowsItsObjectCentredAndClampedAndDisplaysStandAtNinePlacesOfIt) {

@@ -56,10 +56,6 @@ bool redirectOutput(GameProcess::Output output) {
 
 }  // namespace
 
-GameProcess::GameProcess() {
-    copyGameData(folder());
-}
-
 GameProcess::~GameProcess() {
     if (pid > 0) {
         kill(pid, SIGKILL);
@@ -148,10 +144,6 @@ bool GameProcess::soundAudible() const {
         energy += static_cast<double>(sample) * sample;
     }
     return std::sqrt(energy / static_cast<double>(samples.size())) > 100;  // silence, with margin
-}
-
-int GameProcess::waitForExit(std::chrono::seconds how_long) {
-    return awaitExit(pid, how_long);
 }
 
 bool matchesReference(const sf::Image& shown, const std::string& name) {

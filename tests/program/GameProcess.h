@@ -22,7 +22,8 @@ using Judge = std::function<bool(const sf::Image&)>;
 /// window's pixels, its sound, its log and its exit status. Keys are pressed for real.
 class GameProcess {
 public:
-    GameProcess();
+    /// With a copy of the game's data in a scratch folder of its own.
+    GameProcess() { copyGameData(folder()); }
     /// Ends the program if it still runs; fails the test if a sanitizer spoke.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
@@ -71,7 +72,7 @@ public:
     Lines log() const { return readLines(folder() + "/lumora.log"); }
     /// Waits for the program to end; its exit status, or -1 when it still runs or a signal ended
     /// it.
-    int waitForExit(std::chrono::seconds how_long);
+    int waitForExit(std::chrono::seconds how_long) { return awaitExit(pid, how_long); }
 
     /// The program's working folder, a fresh copy of its data: a test may change it before start.
     const std::string& folder() const { return scratch.path(); }

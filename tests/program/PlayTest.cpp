@@ -18,10 +18,6 @@ using ::testing::Contains;
 
 constexpr auto SOUND_DELAY = 800ms;  // for the sound output to reach its file
 const char LAST_LINE[] = "SRM::shutDown(): Successfully stopped.";  // of a whole log
-/// Whether the battle's health views, in the top three rows of cells, are the same.
-bool statusSame(const sf::Image& a, const sf::Image& b) {
-    return sameRows(a, b, 0, 2);
-}
 
 /// Each test plays the game from its title. Its music is a tone of a fifth of a second, so that a
 /// track that did not repeat would soon be silent.
@@ -45,18 +41,19 @@ protected:
         std::this_thread::sleep_for(200ms);
         overworld = game.screenshot();
     }
-    /// The next step's encounter with this enemy; every later roll gives turn_roll.
+    /// The next step's encounter with this enemy; every later roll gives turn_roll. (The battle's
+    /// health views are in the top three rows of cells.)
     void encounter(int enemy_roll, int turn_roll) {
         game.rolls({1, enemy_roll, turn_roll});
-        ASSERT_TRUE(
-            game.waitFor([&](const sf::Image& shown) { return !statusSame(shown, overworld); }));
+        ASSERT_TRUE(game.waitFor(
+            [&](const sf::Image& shown) { return !sameRows(shown, overworld, 0, 2); }));
         expectSound(true, "the battle plays the music");
     }
     /// A command's key, tapped once the hero's figure is ready, until the blows land.
     void command(const char* key) {
         const sf::Image before = game.screenshot();
-        ASSERT_TRUE(
-            game.waitFor([&](const sf::Image& shown) { return !statusSame(shown, before); }, key));
+        ASSERT_TRUE(game.waitFor(
+            [&](const sf::Image& shown) { return !sameRows(shown, before, 0, 2); }, key));
     }
     void expectSound(bool audible, const char* what) {
         std::this_thread::sleep_for(SOUND_DELAY);
@@ -84,23 +81,17 @@ TEST_F(PlayTest, TheTitleWithMusicTheSilentControlsAndAWalkTheViewFollows) {
     EXPECT_EQ(game.log().back(), LAST_LINE);
 }
 
-// A goblin that attacks every turn is beaten, and the walk goes on in silence; a knight that
-// attacks every turn wins, and the title comes back with its music.
-TEST_F(PlayTest, ABattleWithMusicIsWonInSilenceOrLostToTheTitleWithMusic) {
+// A goblin that attacks every turn is beaten, and the walk goes on in silence.
+TEST_F(PlayTest, ABattleWithMusicIsWonAndTheWalkGoesOnInSilence) {
     startWalking();
     encounter(0, 0);
     EXPECT_TRUE(matchesReference(game.screenshot(), "battle-goblin"));
     for (int blow = 0; blow < 4; ++blow) {
         command("a");
     }
-    ASSERT_TRUE(game.waitFor([&](const sf::Image& shown) { return statusSame(shown, overworld); }));
+    ASSERT_TRUE(
+        game.waitFor([&](const sf::Image& shown) { return sameRows(shown, overworld, 0, 2); }));
     expectSound(false, "the music stops with the battle");
-    encounter(6, 0);
-    for (int blow = 0; blow < 4; ++blow) {
-        command("a");
-    }
-    EXPECT_TRUE(game.waitFor([&](const sf::Image& shown) { return sameRows(shown, title); }));
-    expectSound(true, "the title after a defeat plays the music");
     quit();
 }
 

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace lm_test {
@@ -59,20 +58,12 @@ TEST_P(RecordedPlayTest, ReplaysHeadlessAsItWasRecorded) {
     }
 }
 
+// "walk-the-wood.play" is the case walk_the_wood.
 INSTANTIATE_TEST_SUITE_P(EachRecording, RecordedPlayTest, ::testing::ValuesIn(recordings()),
                          [](const auto& recording) {
-                             // "walk-the-wood.play" is the case WalkTheWood.
-                             std::string name;
-                             bool capital = true;
-                             for (const char c :
-                                  recording.param.substr(0, recording.param.find('.'))) {
-                                 if (c == '-') {
-                                     capital = true;
-                                 } else {
-                                     name += capital ? static_cast<char>(std::toupper(c)) : c;
-                                     capital = false;
-                                 }
-                             }
+                             std::string name =
+                                 recording.param.substr(0, recording.param.find('.'));
+                             std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
 

@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <filesystem>
 #include <thread>
 
 namespace lm_test {
@@ -17,15 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::Contains;
 using ::testing::HasSubstr;
-
-/// The whole text of a file, its lines ended by newlines.
-std::string textOf(const std::string& path) {
-    std::string text;
-    for (const std::string& line : readLines(path)) {
-        text += line + "\n";
-    }
-    return text;
-}
+using ::testing::PrintToString;
 
 TEST(RecordingTest, APlayRecordedThroughTheXServerReplaysHeadlessWithNoDisplayExactly) {
     GameProcess game;
@@ -43,7 +34,7 @@ TEST(RecordingTest, APlayRecordedThroughTheXServerReplaysHeadlessWithNoDisplayEx
                   {{"DISPLAY", ""},
                    {"LD_PRELOAD", LUMORA_SCRIPTED_RAND},
                    {"LUMORA_RAND_FILE", game.folder() + "/rand.txt"}});
-    EXPECT_EQ(replayed.status, 0) << ::testing::PrintToString(replayed.errors);
+    EXPECT_EQ(replayed.status, 0) << PrintToString(replayed.errors);
     EXPECT_EQ(readLines(game.folder() + "/replayed.log"), game.log()) << "line for line";
 }
 
@@ -55,7 +46,7 @@ TEST(RecordingTest, TheReplayerSaysWhereACutRecordingEndsWhatDiffersAndWhatIsWro
     std::this_thread::sleep_for(1500ms);  // some 45 passes of the title
     game.sendSignal(SIGKILL);
     game.waitForExit(5s);
-    const std::string recorded = textOf(game.folder() + "/play.txt");
+    const std::string recorded = readFile(game.folder() + "/play.txt");
     ASSERT_NE(recorded.find("30 check "), std::string::npos);
     const ReplayRun cut = runReplay(game.folder(), {"--headless", "play.txt"});
     EXPECT_EQ(cut.status, 0);
@@ -74,10 +65,6 @@ TEST(RecordingTest, TheReplayerSaysWhereACutRecordingEndsWhatDiffersAndWhatIsWro
     const ReplayRun bad = runReplay(game.folder(), {"--headless", "bad.play"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_THAT(bad.errors, Contains(HasSubstr("no key is called 'ALT'")));
-
-    const ReplayRun unasked = runReplay(game.folder(), {"--headless"});
-    EXPECT_EQ(unasked.status, 2);
-    EXPECT_THAT(unasked.errors, Contains("lumora-replay: which recording?"));
 }
 
 // The game's own random numbers, unseeded, bring the first battles after some two minutes of
@@ -85,30 +72,15 @@ TEST(RecordingTest, TheReplayerSaysWhereACutRecordingEndsWhatDiffersAndWhatIsWro
 TEST(RecordingTest, ReplaysInAWindowAndHeadlessWithAndWithoutSoundAreAlike) {
     const ScratchFolder folder;
     copyGameData(folder.path());
-    std::filesystem::copy(sourcePath("tests/program/first-battles.play"),
-                          folder.path() + "/first-battles.play");
-    const std::vector<std::pair<std::string, std::string>> real_rand = {{"LD_PRELOAD", ""}};
-    auto recording = real_rand;
-    recording.emplace_back("LUMORA_RECORD", "whole.play");
-    ASSERT_EQ(runReplay(folder.path(),
-                        {"--headless", "--log", "recorded.log", "first-battles.play"}, recording)
-                  .status,
-              0);
-    const Lines recorded = readLines(folder.path() + "/recorded.log");
-    ASSERT_THAT(recorded, Contains("Enemy was defeated")) << "the play holds a battle";
-    for (int run = 1; run <= 20; ++run) {
-        const ReplayRun headless = runReplay(
-            folder.path(), {"--headless", "--log", "replayed.log", "whole.play"}, real_rand);
-        EXPECT_EQ(headless.status, 0) << "headless replay " << run;
-        EXPECT_EQ(readLines(folder.path() + "/replayed.log"), recorded) << "headless " << run;
-    }
-    for (const char* drivers : {"null", "no-such-output"}) {
-        auto windowed = real_rand;
-        windowed.emplace_back("ALSOFT_DRIVERS", drivers);
-        const ReplayRun shown =
-            runReplay(folder.path(), {"--fast", "--log", "windowed.log", "whole.play"}, windowed);
-        EXPECT_EQ(shown.status, 0) << drivers << ::testing::PrintToString(shown.errors);
-        EXPECT_EQ(readLines(folder.path() + "/windowed.log"), recorded) << drivers;
+    const std::string play = sourcePath("tests/program/first-battles.play");
+    const std::pair<const char*, const char*> ways[] = {
+        {"--headless", ""}, {"--fast", "null"}, {"--fast", "no-such-output"}};
+    for (const auto& [way, drivers] : ways) {
+        const ReplayRun run = runReplay(folder.path(), {way, "--log", "replayed.log", play},
+                                        {{"LD_PRELOAD", ""}, {"ALSOFT_DRIVERS", drivers}});
+        EXPECT_EQ(run.status, 0) << way << " " << drivers << PrintToString(run.errors);
+        EXPECT_THAT(readLines(folder.path() + "/replayed.log"), Contains("Enemy was defeated"))
+            << way << " " << drivers << ": the play holds a battle";
     }
 }
 

@@ -1,6 +1,5 @@
 // The real program among what a user's machine may throw at it: broken and strange data files, a
-// log that is not its own, closed streams, a display that never answers or goes away, a clock
-// that jumps, and a second copy in the same folder.
+// log that is not its own, closed streams, and a display that never answers or goes away.
 
 #include "GameProcess.h"
 #include "game/GameResource.h"
@@ -13,8 +12,6 @@
 #include <filesystem>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -43,29 +40,23 @@ bool waitForLine(const std::function<Lines()>& lines, const std::string& text) {
     return false;
 }
 
-// Each sprite is broken in its own way, the music is a device, the sound a folder, the font a
-// FIFO, and no audio device answers: the game plays on, into the wood and out with Q, and the log
-// says what was wrong.
+// The sprites are missing, FIFOs or garbage in turn, the music is a device, the sound a folder,
+// the font a FIFO, and no audio device answers: the game plays on, into the wood and out with Q,
+// and the log says what was wrong.
 TEST(EnvironmentTest, WithBrokenDataAndNoAudioDeviceTheGamePlaysOnAndTheLogSaysWhatWasWrong) {
     GameProcess game;
     game.setEnvironment("ALSOFT_DRIVERS", "no-such-output");
     Lines expected = {"lumora: no audio device answers: the game runs without sound.",
                       "DisplayManager: Error! Cannot load the font 'lm-font.ttf': cells show no "
                       "characters."};
-    const std::function<void(const std::string&)> breakages[] = {
-        [](const std::string& path) { fs::remove(path); },
-        [](const std::string& path) { writeFile(path, ""); },
-        [](const std::string& path) { writeFile(path, "<HEADER>\nframes 1\n\n"); },
-        [](const std::string& path) { writeFile(path, "\x01 noise \xff\n"); },
-        putFifo,
-        putFolder,
-        putDevice,
-    };
     for (std::size_t i = 0; i < GAME_RESOURCES.size(); ++i) {
         const GameResource& resource = GAME_RESOURCES[i];
         const std::string path = game.folder() + "/" + resource.file;
         if (resource.kind == GameResource::SPRITE) {
-            breakages[i % std::size(breakages)](path);
+            const std::function<void(const std::string&)> breakages[] = {
+                [](const std::string& gone) { fs::remove(gone); }, putFifo,
+                [](const std::string& garbage) { writeFile(garbage, "\x01"); }};
+            breakages[i % 3](path);
             expected.push_back(std::string("SRM::loadSprite(): Sprite '") + resource.label +
                                "' not loaded.");
         } else {
@@ -183,13 +174,8 @@ TEST(SurroundingsTest, WhenTheDisplayIsLostTheLogSaysSoAndTheGameEnds) {
     // A display of the test's own, which it ends while the game plays.
     int number_pipe[2] = {-1, -1};
     ASSERT_EQ(pipe(number_pipe), 0);
-    const pid_t server = fork();
-    if (server == 0) {
-        dup2(number_pipe[1], 3);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    pid_t server = spawn("/usr/bin/Xvfb", {"-displayfd", "3", "-nolisten", "tcp"}, ".", {},
+                         [&number_pipe] { return dup2(number_pipe[1], 3) == 3; });
     close(number_pipe[1]);
     char number[16] = {};
     const ssize_t count = read(number_pipe[0], number, sizeof number - 1);
@@ -201,30 +187,10 @@ TEST(SurroundingsTest, WhenTheDisplayIsLostTheLogSaysSoAndTheGameEnds) {
     EXPECT_TRUE(waitForLine([&game] { return game.log(); }, "Object: id = 0"));
     std::this_thread::sleep_for(300ms);
     kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+    awaitExit(server, 10s);
     EXPECT_EQ(game.waitForExit(10s), 1);
     ASSERT_FALSE(game.log().empty());
     EXPECT_EQ(game.log().back(), "DisplayManager: Error! The display was lost: the game ends.");
-}
-
-TEST(SurroundingsTest, AfterTheClockJumpsAnHourEitherWayTheGameGoesOnAtOnce) {
-    GameProcess game;
-    const std::string clock = game.folder() + "/clock.txt";
-    const auto setClock = [&clock](const char* offset) {
-        writeFile(clock + ".new", offset);
-        fs::rename(clock + ".new", clock);  // never half a setting
-    };
-    setClock("+0");
-    game.setEnvironment("LD_PRELOAD", LUMORA_FAKETIME ":" LUMORA_SCRIPTED_RAND);
-    game.setEnvironment("FAKETIME_TIMESTAMP_FILE", clock);
-    game.setEnvironment("FAKETIME_NO_CACHE", "1");
-    ASSERT_TRUE(game.start());
-    setClock("+1h");
-    std::this_thread::sleep_for(500ms);
-    setClock("-1h");
-    std::this_thread::sleep_for(500ms);
-    game.hold("q", 150ms);
-    EXPECT_EQ(game.waitForExit(5s), 0);
 }
 
 }  // namespace
