@@ -10,7 +10,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/default"
-check_name=example-check
+check_name="example-check"
 # shellcheck source=scripts/lib/check.sh
 source "$root/scripts/lib/check.sh"
 check_output="$work/lantern-output.txt"

@@ -15,19 +15,11 @@ rand_library="$root/build/default/tests/liblumora_scripted_rand.so"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" default lumora lumora_scripted_rand >/dev/null
 
-work="$(mktemp -d)"
-game_pid=""
-xvfb_pid=""
-cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-unset DISPLAY
-# shellcheck source=scripts/virtual-display.sh
-source "$root/scripts/virtual-display.sh"
-start_virtual_display -noreset || { echo "measure-cpu: no virtual display" >&2; exit 1; }
+check_name="measure-cpu"
+unset DISPLAY  # a virtual display of its own
+# shellcheck source=scripts/lib/check.sh
+source "$root/scripts/lib/check.sh"
+start_display
 cp -r "$root/sprites" "$root/sounds" "$root/lm-font.ttf" "$work/"
 
 # CPU seconds (user and system, all threads) the process has used so far.
@@ -40,28 +32,25 @@ start_game() {
     printf '%s\n' "$@" >"$work/rand.txt"
     (cd "$work" && exec env ALSOFT_DRIVERS=null LD_PRELOAD="$rand_library" \
         LUMORA_RAND_FILE="$work/rand.txt" "$program") >/dev/null 2>&1 &
-    game_pid=$!
-    window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumora$' | head -n 1)"
-    xdotool windowfocus --sync "$window"
+    program_pid=$!
+    xdotool windowfocus --sync "$(wait_for_window Lumora)"
     sleep 2
 }
 
 stop_game() {
-    xdotool keydown q
-    sleep 0.3
-    xdotool keyup q
-    wait "$game_pid" || true
-    game_pid=""
+    press_key q
+    wait "$program_pid" || true
+    program_pid=""
 }
 
 # The share of a core the game used over the given seconds, while the command given runs (it
 # may press keys), as a percentage.
 measure() {
     local before after started elapsed
-    before="$(cpu_seconds "$game_pid")"
+    before="$(cpu_seconds "$program_pid")"
     started="$(date +%s.%N)"
     "$@"
-    after="$(cpu_seconds "$game_pid")"
+    after="$(cpu_seconds "$program_pid")"
     elapsed="$(echo "$(date +%s.%N) - $started" | bc)"
     echo "scale=1; 100 * ($after - $before) / $elapsed" | bc
 }
@@ -85,12 +74,14 @@ title="$(measure idle)"
 stop_game
 
 start_game 0
-xdotool keydown space; sleep 0.2; xdotool keyup space; sleep 1
+press_key space
+sleep 1
 walking="$(measure walk)"
 stop_game
 
 start_game 0 0 1 0 0  # the third step meets a goblin
-xdotool keydown space; sleep 0.2; xdotool keyup space; sleep 2
+press_key space
+sleep 2
 battle="$(measure idle)"
 stop_game
 

@@ -11,7 +11,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/default"
-check_name=package-check
+check_name="package-check"
 # shellcheck source=scripts/lib/check.sh
 source "$root/scripts/lib/check.sh"
 check_output="$work/game-output.txt"

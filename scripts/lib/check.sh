@@ -1,8 +1,8 @@
-# The shared part of the checks that build, install and play a program from outside
-# (package-check.sh, example-check.sh): a scratch folder removed at the end, messages and failure,
-# a display, and a running program's window: finding it, reading its pixels, pressing keys, and
-# waiting for the program to end. Sourced after setting check_name (the messages' prefix) and,
-# when a failure should show a program's output, check_output (a file).
+# The shared part of the scripts that build, install and play a program from outside
+# (package-check.sh, example-check.sh, measure-cpu.sh): a scratch folder removed at the end,
+# messages and failure, a display, and a running program's window: finding it, reading its pixels,
+# pressing keys, and waiting for the program to end. Sourced after setting check_name (the
+# messages' prefix) and, when a failure should show a program's output, check_output (a file).
 # shellcheck shell=bash
 # shellcheck source=scripts/virtual-display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../virtual-display.sh"
