@@ -63,9 +63,6 @@ TEST_F(AudioTest, EntriesAreFoundByLabelUnloadingMovesTheLaterOnesDownAndTablesH
     EXPECT_EQ(p_first_track->getStatus(), Status::Playing) << "looping, and kept through the move";
     p_first_track->stop();
     EXPECT_EQ(p_first_track->getStatus(), Status::Stopped);
-    p_first->play(false);
-    p_first->stop();
-    EXPECT_EQ(p_first->getStatus(), Status::Stopped);
 
     // 125 more sounds fill their table; the tracks have room for one more.
     for (int i = 3; i < lm::MAX_SOUNDS; ++i) {

@@ -40,6 +40,7 @@ TEST(LogManagerTest, WritesEachLineToTheFileAtOnceAndEmptiesItAtStartUp) {
     EXPECT_EQ(log.getLineCount(), 2);
     log.shutDown();
     EXPECT_EQ(log.writeLog("after shut-down"), -1);
+    EXPECT_EQ(flock(open(lm::LOGFILE_NAME, O_RDONLY), LOCK_EX | LOCK_NB), 0) << "let go of";
 }
 
 TEST(LogManagerTest, WritesOnlyAFileOfItsOwnThatNoOtherCopyWrites) {

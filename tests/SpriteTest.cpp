@@ -92,6 +92,8 @@ TEST_F(SpriteFileTest, LoadsGoodFilesSaysWhyNotOfBadOnesAndKeepsThemByLabel) {
               "SRM::loadSprite(): Error! Cannot add more Sprites (max is 1000).");
     EXPECT_EQ(resources.startUp(), 0);
     EXPECT_NE(resources.getSprite("b"), nullptr) << "kept through a second start-up";
+    resources.shutDown();
+    EXPECT_EQ(resources.getSprite("b"), nullptr) << "gone at shut-down";
 }
 
 TEST_F(SpriteFileTest, OnlyARegularFileOfAtMost64MiBIsRead) {
