@@ -23,7 +23,6 @@ namespace {
 
 using lm_test::Journal;
 using lm_test::Recorder;
-using ::testing::HasSubstr;
 
 class CoreTest : public lm_test::EngineTest {};
 
@@ -64,7 +63,7 @@ TEST(LogManagerTest, WritesOnlyAFileOfItsOwnThatNoOtherCopyWrites) {
         lm_test::writeFile("precious", "keep me\n");
         place();
         EXPECT_EQ(log.startUp(), -1) << reason;
-        EXPECT_THAT(log.getError(), HasSubstr(reason));
+        EXPECT_THAT(log.getError(), ::testing::HasSubstr(reason));
         EXPECT_EQ(log.writeLog("a line"), -1) << reason;
         EXPECT_EQ(lm_test::readLines("precious"), lm_test::Lines{"keep me"}) << reason;
         EXPECT_FALSE(std::filesystem::exists("nowhere")) << reason;

@@ -17,7 +17,6 @@
 namespace {
 
 using Ints = std::vector<int>;
-using ::testing::Contains;
 
 /// A two-frame, 3 x 2 red sprite that changes frame every 4 draws; line n of the file is
 /// SAMPLE[n - 1].
@@ -120,7 +119,7 @@ TEST_F(SpriteFileTest, OnlyARegularFileOfAtMost64MiBIsRead) {
         lm::LogManager::getInstance().startUp();
         EXPECT_EQ(resources.loadSprite("s.txt", "s"), error.empty() ? 0 : -1) << error;
         if (!error.empty()) {
-            EXPECT_THAT(logLines(), Contains("SRM::loadSprite(): " + error));
+            EXPECT_THAT(logLines(), ::testing::Contains("SRM::loadSprite(): " + error));
         }
     }
 }
