@@ -28,6 +28,7 @@ TEST(RecordingTest, APlayRecordedThroughTheXServerReplaysHeadlessWithNoDisplayEx
     game.hold("a", 4500ms);  // a blow every 60 passes
     game.hold("q", 150ms);
     ASSERT_EQ(game.waitForExit(10s), 0);
+    EXPECT_THAT(game.standardError(), ::testing::Not(Contains(HasSubstr("cannot record"))));
     ASSERT_THAT(game.log(), Contains("The Hero deals 2 damage")) << "the play met the goblin";
     const ReplayRun replayed =
         runReplay(game.folder(), {"--headless", "--log", "replayed.log", "play.txt"},
