@@ -127,8 +127,7 @@ DisplayManager::DisplayManager()
       window_vertical_pixels(WINDOW_VERTICAL_PIXELS_DEFAULT),
       window_horizontal_chars(WINDOW_HORIZONTAL_CHARS_DEFAULT),
       window_vertical_chars(WINDOW_VERTICAL_CHARS_DEFAULT),
-      glyph_color(sf::Color::White),
-      glyph_color_value(WHITE),
+      glyph_color(WHITE),
       headless(false),
       frame_checksum(FNV_OFFSET),
       shown_checksum(FNV_OFFSET),
@@ -226,8 +225,7 @@ int DisplayManager::drawCh(Vector world_pos, char ch, Color color) {
         return -1;
     }
     if (color >= BLACK && color <= WHITE) {
-        glyph_color = GLYPH_COLORS[color];
-        glyph_color_value = color;
+        glyph_color = color;
     } else if (color == UNDEFINED_COLOR) {
         LogManager::getInstance().writeLog("DisplayManager: no color specified");
     }
@@ -245,33 +243,37 @@ int DisplayManager::drawCh(Vector world_pos, char ch, Color color) {
             pixel.getX() <= static_cast<float>(window_horizontal_pixels) + margin &&
             -margin <= pixel.getY() &&
             pixel.getY() <= static_cast<float>(window_vertical_pixels) + margin) {
-            frame_cells.push_back({{pixel.getX(), pixel.getY()}, glyph_color, ch});
+            frame_cells.push_back({{pixel.getX(), pixel.getY()}, GLYPH_COLORS[glyph_color], ch});
         }
         return 0;
     }
     beginFrame();
-    // The background reaches from a tenth of a cell left of the glyph; the glyph stands half a
-    // cell higher than its cell.
+    const sf::Vector2f cell_pixel(pixel.getX(), pixel.getY());
     cell_background.setSize(sf::Vector2f(charWidth(), charHeight()));
     cell_background.setFillColor(WINDOW_BACKGROUND_COLOR_DEFAULT);
-    cell_background.setPosition(pixel.getX() - charWidth() / 10, pixel.getY() + charHeight() / 5);
+    cell_background.setPosition(backgroundCorner(cell_pixel));
     p_window->draw(cell_background);
 
     cell_glyph.setString(sf::String(ch, std::locale()));
     cell_glyph.setStyle(sf::Text::Bold);
     cell_glyph.setCharacterSize(glyphSize());
-    cell_glyph.setFillColor(glyph_color);
-    cell_glyph.setPosition(pixel.getX(), pixel.getY() - charHeight() * 0.5f);
+    cell_glyph.setFillColor(GLYPH_COLORS[glyph_color]);
+    cell_glyph.setPosition(glyphPosition(cell_pixel));
     p_window->draw(cell_glyph);
     return 0;
 }
 
+sf::Vector2f DisplayManager::backgroundCorner(sf::Vector2f pixel) const {
+    return {pixel.x - charWidth() / 10, pixel.y + charHeight() / 5};
+}
+
+sf::Vector2f DisplayManager::glyphPosition(sf::Vector2f pixel) const {
+    return {pixel.x, pixel.y - charHeight() * 0.5f};
+}
+
 void DisplayManager::addCell(const Cell& cell) {
-    // The background reaches from a tenth of a cell left of the glyph; the glyph stands half a
-    // cell higher than its cell.
-    const sf::Vector2f background_corner(cell.pixel.x - charWidth() / 10,
-                                         cell.pixel.y + charHeight() / 5);
-    const sf::Vector2f glyph_position(cell.pixel.x, cell.pixel.y - charHeight() * 0.5f);
+    const sf::Vector2f background_corner = backgroundCorner(cell.pixel);
+    const sf::Vector2f glyph_position = glyphPosition(cell.pixel);
     // The font page keeps a small opaque white square at its corner: sampled there, the texture
     // leaves the background's colour as it is. Where no glyph has been drawn yet the frame is
     // still as black as the background: only the overlaps with earlier glyphs need drawing.
@@ -443,7 +445,7 @@ void DisplayManager::addToChecksum(Vector view_pos, char ch) {
     std::memcpy(&bits, &y, sizeof bits);
     mix(bits, 4);
     mix(static_cast<unsigned char>(ch), 1);
-    mix(static_cast<std::uint32_t>(glyph_color_value), 1);
+    mix(static_cast<std::uint32_t>(glyph_color), 1);
 }
 
 int DisplayManager::swapBuffers() {

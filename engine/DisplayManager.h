@@ -155,9 +155,14 @@ private:
                      const detail::GlyphCover::Edges* p_area = nullptr);
     /// Draws the triangles gathered, with one call.
     void drawGathered();
-    /// Where the frame's cells differ from those of the picture the window keeps: false when
-    /// nowhere, or when the difference is too wide to draw apart.
+    /// Where the frame's cells differ from those of the picture the window keeps, with the reach
+    /// of their glyphs; false when nowhere.
     bool changedArea(detail::GlyphCover::Edges& area) const;
+    /// Where the background of a cell at the pixel has its corner: a tenth of a cell left of the
+    /// glyph, a fifth of a cell lower.
+    sf::Vector2f backgroundCorner(sf::Vector2f pixel) const;
+    /// Where the glyph of a cell at the pixel stands: half a cell higher than its cell.
+    sf::Vector2f glyphPosition(sf::Vector2f pixel) const;
     /// Adds the two triangles of an axis-aligned quad to the frame.
     void addQuad(sf::Vector2f top_left, sf::Vector2f bottom_right, sf::Color color,
                  sf::Vector2f texture_top_left, sf::Vector2f texture_bottom_right);
@@ -174,8 +179,7 @@ private:
     int window_vertical_chars;                    // height of the cell grid
 
     sf::Vector2u fitted_size;          // of the window, when the picture was last fitted to it
-    sf::Color glyph_color;             // of the last glyph drawn: an undefined colour keeps it
-    Color glyph_color_value;           // the same, as a Color
+    Color glyph_color;                 // of the last glyph drawn: an undefined colour keeps it
     bool headless;                     // no window: frames go into their checksums alone
     std::uint64_t frame_checksum;      // of the cells drawn into the frame so far
     std::uint64_t shown_checksum;      // of the frame last shown
