@@ -32,11 +32,7 @@ constexpr int MAX_CARRIED_FRAMES = 3;
 }  // namespace
 
 GameManager::GameManager()
-    : game_over(false),
-      frame_time(FRAME_TIME_DEFAULT),
-      pass_count(0),
-      paced(true),
-      headless(false) {
+    : game_over(false), frame_time(FRAME_TIME_DEFAULT), pass_count(0), paced(true) {
     setType("GameManager");
 }
 
@@ -241,7 +237,6 @@ bool GameManager::isPaced() const {
 }
 
 void GameManager::setHeadless(bool new_headless) {
-    headless = new_headless;
     DisplayManager::getInstance().setHeadless(new_headless);
     if (new_headless) {
         detail::audio_device::switchOff();
@@ -249,7 +244,7 @@ void GameManager::setHeadless(bool new_headless) {
 }
 
 bool GameManager::isHeadless() const {
-    return headless;
+    return DisplayManager::getInstance().isHeadless();
 }
 
 int GameManager::recordTo(std::string file_name) {

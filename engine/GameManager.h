@@ -104,7 +104,6 @@ private:
     int frame_time;                                  // milliseconds per pass
     int pass_count;                                  // passes run so far
     bool paced;                                      // the loop sleeps out each frame
-    bool headless;                                   // no window, no sound
     std::unique_ptr<detail::PlayRecorder> recorder;  // the play being recorded, or null
     std::unique_ptr<detail::PlayScript> script;      // the play being replayed, or null
     std::string recording_error;                     // why recordTo failed
