@@ -140,8 +140,8 @@ bool PlayScript::entry(const std::vector<std::string>& words, std::string& probl
     if (passes.empty() || passes.back().number != pass) {
         Pass next;
         next.number = static_cast<int>(pass);
-        next.held = passes.empty() ? PassInput() : passes.back().held;
-        next.held.queued.clear();
+        next.input = passes.empty() ? PassInput() : passes.back().input;
+        next.input.queued.clear();
         passes.push_back(next);
     }
     Pass& current = passes.back();
@@ -149,21 +149,21 @@ bool PlayScript::entry(const std::vector<std::string>& words, std::string& probl
     const std::size_t count = words.size();
     PassInput::Queued queued = PassInput::Queued::CLOSE;
     if (queuedNamed(what, queued) && count == 2) {
-        current.queued.push_back(queued);
+        current.input.queued.push_back(queued);
     } else if (what == "keys") {
-        current.held.keys.reset();
+        current.input.keys.reset();
         for (std::size_t i = 2; i < count; ++i) {
             const Keyboard::Key key = keyNamed(words[i]);
             if (key == Keyboard::UNDEFINED_KEY) {
                 problem = "no key is called " + quote(words[i]);
                 return false;
             }
-            current.held.keys.set(static_cast<std::size_t>(key));
+            current.input.keys.set(static_cast<std::size_t>(key));
         }
     } else if (what == "buttons") {
-        current.held.buttons.reset();
-        current.held.pointer_x = 0;
-        current.held.pointer_y = 0;
+        current.input.buttons.reset();
+        current.input.pointer_x = 0;
+        current.input.pointer_y = 0;
         std::size_t i = 2;
         for (; i < count && words[i] != "at"; ++i) {
             const Mouse::Button button = buttonNamed(words[i]);
@@ -171,11 +171,11 @@ bool PlayScript::entry(const std::vector<std::string>& words, std::string& probl
                 problem = "no mouse button is called " + quote(words[i]);
                 return false;
             }
-            current.held.buttons.set(static_cast<std::size_t>(button));
+            current.input.buttons.set(static_cast<std::size_t>(button));
         }
         long long x = 0;
         long long y = 0;
-        if (current.held.buttons.any() &&
+        if (current.input.buttons.any() &&
             (count != i + 3 || !number(words[i + 1], -1000000, 1000000, x) ||
              !number(words[i + 2], -1000000, 1000000, y))) {
             problem =
@@ -183,12 +183,12 @@ bool PlayScript::entry(const std::vector<std::string>& words, std::string& probl
                 "pixels";
             return false;
         }
-        if (current.held.buttons.none() && i != count) {
+        if (current.input.buttons.none() && i != count) {
             problem = "no buttons held, so no position";
             return false;
         }
-        current.held.pointer_x = static_cast<int>(x);
-        current.held.pointer_y = static_cast<int>(y);
+        current.input.pointer_x = static_cast<int>(x);
+        current.input.pointer_y = static_cast<int>(y);
     } else if (what == "check" && count == 4) {
         long long lines = 0;
         char* p_end = nullptr;
@@ -247,9 +247,9 @@ PassInput PlayScript::inputAt(int pass) const {
     if (p_pass == nullptr) {
         return PassInput();
     }
-    PassInput input = p_pass->held;
-    if (p_pass->number == pass) {
-        input.queued = p_pass->queued;
+    PassInput input = p_pass->input;
+    if (p_pass->number != pass) {
+        input.queued.clear();  // what is held carries over; what happened does not
     }
     return input;
 }

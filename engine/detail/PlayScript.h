@@ -52,8 +52,7 @@ private:
     /// What the recording says of one pass.
     struct Pass {
         int number = 0;
-        std::vector<PassInput::Queued> queued;
-        PassInput held;        // the keys, buttons and pointer from here on
+        PassInput input;       // its queued happenings; the keys, buttons and pointer from here on
         bool checked = false;  // a check is recorded here
         std::uint64_t checksum = 0;
         int log_lines = 0;
