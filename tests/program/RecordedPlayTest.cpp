@@ -42,7 +42,7 @@ TEST_P(RecordedPlayTest, ReplaysHeadlessAsItWasRecorded) {
     const Lines lines = readLines(recording);
     const ScratchFolder folder;
     copyGameData(folder.path());
-    std::vector<std::pair<std::string, std::string>> settings = {{"LD_PRELOAD", ""}};
+    Settings settings = {{"LD_PRELOAD", ""}};
     if (const Lines rand = said(lines, "rand"); !rand.empty()) {
         writeFile(folder.path() + "/rand.txt", rand.front());
         settings = {{"LD_PRELOAD", LUMORA_SCRIPTED_RAND},

@@ -40,6 +40,6 @@ struct ReplayRun {
 /// Runs lumora-replay in the folder with the arguments given, and the environment of the tests
 /// changed by the settings given (an empty value unsets a variable).
 ReplayRun runReplay(const std::string& folder, const std::vector<std::string>& arguments,
-                    const std::vector<std::pair<std::string, std::string>>& settings = {});
+                    const Settings& settings = {});
 
 }  // namespace lm_test
